@@ -1,0 +1,3 @@
+#include "platform/archive/VaultObject.h"
+
+VaultObject::~VaultObject() = default;

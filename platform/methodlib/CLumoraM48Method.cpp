@@ -1,0 +1,233 @@
+#include "platform/methodlib/CLumoraM48Method.h"
+
+#include "platform/archive/CGenericPrint.h"
+#include "platform/archive/Crc32.h"
+#include "platform/archive/Utf8.h"
+#include "platform/methodlib/MethodLimits.h"
+#include "platform/methodlib/RecordIO.h"
+
+#include <cstdio>
+
+namespace {
+
+bool CheckName(const std::string& text, const char* what, std::string& error) {
+    if (text.size() > CMethodLimits::s_nMaxTextBytes) {
+        error = std::string(what) + " is " + std::to_string(text.size()) +
+                " bytes long, more than the " + std::to_string(CMethodLimits::s_nMaxTextBytes) +
+                " allowed";
+        return false;
+    }
+    if (!IsValidUtf8(text)) {
+        error = std::string(what) + " is not valid UTF-8";
+        return false;
+    }
+    return true;
+}
+
+// Loads one section, naming it in the message of a failed load.
+template <class Section> void LoadSection(CArchiveS& in, Section& section, const char* name) {
+    WithContext(in, name, [&] { section.Serialize(in); });
+}
+
+} // namespace
+
+bool CLumoraM48Method::Validate(std::string& error) const {
+    const CGradientTable& gradient = m_PumpGradient.GetGradientTable();
+    if (gradient.GetCount() > CMethodLimits::s_nMaxGradientEntries) {
+        error = "the gradient timetable holds " + std::to_string(gradient.GetCount()) +
+                " entries, more than " + std::to_string(CMethodLimits::s_nMaxGradientEntries);
+        return false;
+    }
+    const int events = m_PumpEvents.GetEventTable().GetCount();
+    if (events > CMethodLimits::s_nMaxEventEntries) {
+        error = "the event timetable holds " + std::to_string(events) + " entries, more than " +
+                std::to_string(CMethodLimits::s_nMaxEventEntries);
+        return false;
+    }
+    const CPumpInitCondsM48& init = m_PumpInitConds;
+    if (!CheckName(init.GetSolventNameA(), "the name of solvent A", error) ||
+        !CheckName(init.GetSolventNameB(), "the name of solvent B", error) ||
+        !CheckName(init.GetSolventNameC(), "the name of solvent C", error) ||
+        !CheckName(init.GetSolventNameD(), "the name of solvent D", error) ||
+        !CheckName(m_AutosamplerInject.GetVialReference(), "the vial reference", error)) {
+        return false;
+    }
+    return m_MultiDim.Validate(error);
+}
+
+bool CLumoraM48Method::Serialize(CArchiveS& ar) { return ar.IsStoring() ? Store(ar) : Load(ar); }
+
+void CLumoraM48Method::StorePayload(CArchiveS& ar) const {
+    m_AutosamplerInject.Store(ar);
+    m_AutosamplerParams.Store(ar);
+    m_AutosamplerWash.Store(ar);
+    m_PumpInitConds.Store(ar);
+    m_PumpGradient.Store(ar);
+    m_PumpEvents.Store(ar);
+    m_PumpColumnSetup.Store(ar);
+    m_PumpRapidEquil.Store(ar);
+    m_PumpSwitchConds.Store(ar);
+    m_PumpMethodType.Store(ar);
+    m_MultiDim.Store(ar);
+}
+
+void CLumoraM48Method::LoadPayload(CArchiveS& in) {
+    LoadSection(in, m_AutosamplerInject, "injection parameters");
+    LoadSection(in, m_AutosamplerParams, "autosampler parameters");
+    LoadSection(in, m_AutosamplerWash, "wash parameters");
+    LoadSection(in, m_PumpInitConds, "initial conditions");
+    LoadSection(in, m_PumpGradient, "gradient timetable");
+    LoadSection(in, m_PumpEvents, "event timetable");
+    LoadSection(in, m_PumpColumnSetup, "column set-up");
+    LoadSection(in, m_PumpRapidEquil, "rapid equilibration");
+    LoadSection(in, m_PumpSwitchConds, "switch initial conditions");
+    LoadSection(in, m_PumpMethodType, "method type");
+    LoadSection(in, m_MultiDim, "multi-dimensional method");
+}
+
+bool CLumoraM48Method::Store(CArchiveS& ar) const {
+    if (!ar.IsOk()) {
+        return false;
+    }
+    if (!ar.IsStoring()) {
+        ar.SetError("cannot store the method: the archive is open for loading");
+        return false;
+    }
+    std::string error;
+    if (!Validate(error)) {
+        ar.SetError("cannot store the method: " + error);
+        return false;
+    }
+    CArchiveS payload;
+    StorePayload(payload);
+    if (!payload.IsOk()) {
+        ar.SetError("cannot store the method: " + payload.GetError());
+        return false;
+    }
+    const std::vector<std::uint8_t>& bytes = payload.GetBuffer();
+    if (bytes.size() > s_nMaxPayloadBytes) {
+        ar.SetError("cannot store the method: it needs " + std::to_string(bytes.size()) +
+                    " bytes, more than the " + std::to_string(s_nMaxPayloadBytes) + " allowed");
+        return false;
+    }
+    ar.WriteUInt32(s_nMagic);
+    ar.WriteUInt32(s_nFormatVersion);
+    ar.WriteUInt32(static_cast<std::uint32_t>(bytes.size()));
+    ar.WriteBytes(bytes);
+    ar.WriteUInt32(Crc32(bytes));
+    return ar.IsOk();
+}
+
+bool CLumoraM48Method::Load(CArchiveS& ar) {
+    if (!ar.IsOk()) {
+        return false;
+    }
+    if (!ar.IsLoading()) {
+        ar.SetError("cannot load the method: the archive is open for storing");
+        return false;
+    }
+    const std::uint32_t magic = ar.ReadUInt32();
+    if (!ar.IsOk()) {
+        ar.PrefixError("method header");
+        return false;
+    }
+    if (magic != s_nMagic) {
+        ar.SetError("not a stored method: bad magic number");
+        return false;
+    }
+    const std::uint32_t version = ar.ReadUInt32();
+    const std::uint32_t length = ar.ReadUInt32();
+    if (!ar.IsOk()) {
+        ar.PrefixError("method header");
+        return false;
+    }
+    if (version != s_nFormatVersion) {
+        ar.SetError("stored method has format version " + std::to_string(version) +
+                    "; this library reads version " + std::to_string(s_nFormatVersion));
+        return false;
+    }
+    if (length > s_nMaxPayloadBytes) {
+        ar.SetError("stored method claims " + std::to_string(length) + " bytes, more than the " +
+                    std::to_string(s_nMaxPayloadBytes) + " allowed");
+        return false;
+    }
+    std::vector<std::uint8_t> bytes = ar.ReadBytes(length);
+    const std::uint32_t checksum = ar.ReadUInt32();
+    if (!ar.IsOk()) {
+        ar.PrefixError("stored method");
+        return false;
+    }
+    if (checksum != Crc32(bytes)) {
+        ar.SetError("stored method is corrupt: checksum mismatch");
+        return false;
+    }
+
+    CArchiveS payload(std::move(bytes));
+    CLumoraM48Method loaded;
+    loaded.LoadPayload(payload);
+    if (payload.IsOk() && !payload.IsAtEnd()) {
+        payload.SetError(std::to_string(payload.GetRemaining()) +
+                         " unexpected bytes after the last section");
+    }
+    std::string error;
+    if (payload.IsOk() && !loaded.Validate(error)) {
+        payload.SetError(error);
+    }
+    if (!payload.IsOk()) {
+        ar.SetError("stored method refused: " + payload.GetError());
+        return false;
+    }
+    *this = std::move(loaded);
+    return true;
+}
+
+bool CLumoraM48Method::SaveToFile(const std::string& path, std::string& error) const {
+    CArchiveS ar;
+    if (!Store(ar) || !ar.WriteToFile(path)) {
+        error = ar.GetError();
+        return false;
+    }
+    return true;
+}
+
+bool CLumoraM48Method::LoadFromFile(const std::string& path, std::string& error) {
+    CArchiveS ar = CArchiveS::FromFile(path, s_nMaxPayloadBytes + 64);
+    CLumoraM48Method loaded;
+    if (!loaded.Load(ar)) {
+        error = ar.GetError();
+        return false;
+    }
+    if (!ar.IsAtEnd()) {
+        error = "\"" + path + "\" holds " + std::to_string(ar.GetRemaining()) +
+                " unexpected bytes after the method";
+        return false;
+    }
+    *this = std::move(loaded);
+    return true;
+}
+
+void CLumoraM48Method::Print(CGenericPrint& print) const {
+    print.PrintLine("Lumora M48 Method");
+    m_PumpMethodType.Print(print);
+    m_PumpInitConds.Print(print);
+    m_PumpGradient.Print(print);
+    m_PumpEvents.Print(print);
+    m_PumpColumnSetup.Print(print);
+    m_PumpRapidEquil.Print(print);
+    m_PumpSwitchConds.Print(print);
+    m_AutosamplerInject.Print(print);
+    m_AutosamplerParams.Print(print);
+    m_AutosamplerWash.Print(print);
+    m_MultiDim.Print(print);
+}
+
+bool CLumoraM48Method::operator==(const CLumoraM48Method& other) const {
+    return m_AutosamplerInject == other.m_AutosamplerInject &&
+           m_AutosamplerParams == other.m_AutosamplerParams &&
+           m_AutosamplerWash == other.m_AutosamplerWash &&
+           m_PumpInitConds == other.m_PumpInitConds && m_PumpGradient == other.m_PumpGradient &&
+           m_PumpEvents == other.m_PumpEvents && m_PumpColumnSetup == other.m_PumpColumnSetup &&
+           m_PumpRapidEquil == other.m_PumpRapidEquil &&
+           m_PumpSwitchConds == other.m_PumpSwitchConds &&
+           m_PumpMethodType == other.m_PumpMethodType && m_MultiDim == other.m_MultiDim;
+}

@@ -1,0 +1,39 @@
+// A cross-process advisory lock guarding one file's read-modify-write.
+//
+// The lock is an exclusive flock() on a sidecar file next to the target,
+// named "." + target name + ".lock" (e.g. ".machine.reg.lock"). The sidecar
+// is created on first use and never removed, since removing it would let two
+// processes lock different files of the same name. Cooperating writers (this
+// library in any process) exclude each other; readers need no lock because
+// writes replace the target atomically.
+#pragma once
+
+#include "platform/storage/Status.h"
+
+#include <filesystem>
+
+namespace storage {
+
+class FileLock {
+public:
+    // Blocks until the lock for target is held. The target's directory must
+    // exist.
+    static Result<FileLock> Acquire(const std::filesystem::path& target);
+
+    static std::filesystem::path LockPathFor(const std::filesystem::path& target);
+
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    // Releases the lock.
+    ~FileLock();
+
+private:
+    explicit FileLock(int fd) : m_fd(fd) {}
+    void Release();
+
+    int m_fd = -1;
+};
+
+} // namespace storage

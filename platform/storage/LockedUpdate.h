@@ -1,0 +1,25 @@
+// Read-modify-write of one file: under the file's cross-process lock, read
+// the current bytes, let the caller compute the new bytes, and replace the
+// file atomically. Missing directories on the way to the file are created
+// only when there is something to write.
+#pragma once
+
+#include "platform/storage/Status.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace storage {
+
+// Receives the current bytes (nullopt when the file does not exist) and
+// answers the new bytes, nullopt to leave the file as it is, or a failure,
+// which is passed on and leaves the file untouched.
+using FileEdit =
+    std::function<Result<std::optional<std::string>>(const std::optional<std::string>& current)>;
+
+// New bytes equal to the current ones are not written again.
+Status UpdateFileLocked(const std::filesystem::path& target, const FileEdit& edit);
+
+} // namespace storage

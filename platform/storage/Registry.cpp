@@ -1,0 +1,158 @@
+#include "platform/storage/Registry.h"
+
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/DataRoot.h"
+#include "platform/storage/LockedUpdate.h"
+#include "platform/storage/RegistryDocument.h"
+#include "platform/storage/TextCheck.h"
+
+namespace storage {
+
+namespace {
+
+struct ValuePath {
+    std::string keyPath; // normalized
+    std::string name;
+};
+
+Result<ValuePath> SplitFullPath(const std::string& fullPath) {
+    const std::size_t split = fullPath.rfind('\\');
+    if (split == std::string::npos) {
+        return Status::Failure("registry path without a key: \"" + fullPath + "\"");
+    }
+    ValuePath path{RegistryDocument::NormalizeKeyPath(std::string_view(fullPath).substr(0, split)),
+                   fullPath.substr(split + 1)};
+    if (path.keyPath.empty()) {
+        return Status::Failure("registry path without a key: \"" + fullPath + "\"");
+    }
+    if (path.name.empty()) {
+        return Status::Failure("registry path without a value name: \"" + fullPath + "\"");
+    }
+    return path;
+}
+
+Status CheckWritable(const ValuePath& path, const RegistryValue& value) {
+    for (const char c : path.keyPath) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            return Status::Failure("registry key path holds a control character: \"" +
+                                   path.keyPath + "\"");
+        }
+    }
+    if (path.keyPath.front() == ' ' || path.keyPath.back() == ' ') {
+        return Status::Failure("registry key path begins or ends with a blank: \"" + path.keyPath +
+                               "\"");
+    }
+    if (const std::string problem = FindTextProblem(path.keyPath + path.name); !problem.empty()) {
+        return Status::Failure("registry path is not valid text: " + problem);
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        if (const std::string problem = FindTextProblem(*text); !problem.empty()) {
+            return Status::Failure("registry text value is not valid text: " + problem);
+        }
+    }
+    return Status();
+}
+
+// The file's document; an empty document when the file is missing.
+Result<RegistryDocument> Load(const std::filesystem::path& file,
+                              const std::optional<std::string>& bytes) {
+    if (!bytes) {
+        return RegistryDocument();
+    }
+    return RegistryDocument::Parse(*bytes, file.string());
+}
+
+Result<RegistryDocument> LoadFile(const std::filesystem::path& file) {
+    Result<std::optional<std::string>> bytes = ReadFileBytes(file);
+    if (!bytes.IsOk()) {
+        return bytes.GetStatus();
+    }
+    return Load(file, bytes.Value());
+}
+
+} // namespace
+
+Registry::Registry() : m_file(MachineRegistryPath()) {}
+
+Registry::Registry(std::filesystem::path file) : m_file(std::move(file)) {}
+
+std::filesystem::path Registry::MachineRegistryPath() {
+    return DataRoot() / "registry" / "machine.reg";
+}
+
+std::optional<RegistryValue> Registry::Read(const std::string& fullPath) const {
+    Result<ValuePath> path = SplitFullPath(fullPath);
+    if (!path.IsOk()) {
+        return std::nullopt;
+    }
+    Result<RegistryDocument> document = LoadFile(m_file);
+    if (!document.IsOk()) {
+        return std::nullopt;
+    }
+    return document.Value().Find(path.Value().keyPath, path.Value().name);
+}
+
+std::optional<std::int32_t> Registry::ReadInt(const std::string& fullPath) const {
+    std::optional<RegistryValue> value = Read(fullPath);
+    if (value && std::holds_alternative<std::int32_t>(*value)) {
+        return std::get<std::int32_t>(*value);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Registry::ReadText(const std::string& fullPath) const {
+    std::optional<RegistryValue> value = Read(fullPath);
+    if (value && std::holds_alternative<std::string>(*value)) {
+        return std::get<std::string>(std::move(*value));
+    }
+    return std::nullopt;
+}
+
+Status Registry::Write(const std::string& fullPath, const RegistryValue& value) {
+    Result<ValuePath> path = SplitFullPath(fullPath);
+    if (!path.IsOk()) {
+        return path.GetStatus();
+    }
+    if (Status writable = CheckWritable(path.Value(), value); !writable.IsOk()) {
+        return writable;
+    }
+    return UpdateFileLocked(
+        m_file,
+        [&](const std::optional<std::string>& current) -> Result<std::optional<std::string>> {
+            Result<RegistryDocument> document =
+                current ? Load(m_file, current)
+                        : Result<RegistryDocument>(RegistryDocument::Fresh());
+            if (!document.IsOk()) {
+                return document.GetStatus();
+            }
+            document.Value().Set(path.Value().keyPath, path.Value().name, value);
+            return std::optional<std::string>(document.Value().Serialize());
+        });
+}
+
+Status Registry::Delete(const std::string& fullPath) {
+    Result<ValuePath> path = SplitFullPath(fullPath);
+    if (!path.IsOk()) {
+        return path.GetStatus();
+    }
+    return UpdateFileLocked(
+        m_file,
+        [&](const std::optional<std::string>& current) -> Result<std::optional<std::string>> {
+            Result<RegistryDocument> document = Load(m_file, current);
+            if (!document.IsOk()) {
+                return document.GetStatus();
+            }
+            if (!document.Value().Remove(path.Value().keyPath, path.Value().name)) {
+                return std::optional<std::string>();
+            }
+            return std::optional<std::string>(document.Value().Serialize());
+        });
+}
+
+Status Registry::Check() const {
+    Result<RegistryDocument> document = LoadFile(m_file);
+    return document.IsOk() ? Status() : document.GetStatus();
+}
+
+} // namespace storage

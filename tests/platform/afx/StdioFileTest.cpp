@@ -1,0 +1,97 @@
+#include "platform/afx/StdioFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using afx::CStdioFile;
+
+class StdioFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = "/tmp/lumora-stdiofile-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::string Bytes(const std::filesystem::path& path) const {
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        std::string bytes(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return bytes;
+    }
+    std::vector<std::string> Lines(const std::filesystem::path& path, unsigned type) const {
+        CStdioFile file;
+        std::vector<std::string> lines;
+        if (file.Open(path, CStdioFile::modeRead | type)) {
+            for (std::string line; file.ReadString(line);) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(StdioFileTest, TextModeWritesCrLfAndReadsLinesBack) {
+    const auto path = m_dir / "synopsis.txt";
+    {
+        CStdioFile file;
+        ASSERT_TRUE(file.Open(path, CStdioFile::modeWrite | CStdioFile::modeCreate));
+        EXPECT_EQ(file.GetFilePath(), path);
+        EXPECT_TRUE(file.WriteString("Time  %B\n"));
+        EXPECT_TRUE(file.WriteString("\n0.00  µ°\nlast"));
+        // The destructor closes and flushes.
+    }
+    EXPECT_EQ(Bytes(path), "Time  %B\r\n\r\n0.00  µ°\r\nlast");
+    EXPECT_EQ(Lines(path, CStdioFile::typeText),
+              (std::vector<std::string>{"Time  %B", "", "0.00  µ°", "last"}));
+    // Binary mode keeps the carriage returns.
+    EXPECT_EQ(Lines(path, CStdioFile::typeBinary),
+              (std::vector<std::string>{"Time  %B\r", "\r", "0.00  µ°\r", "last"}));
+}
+
+TEST_F(StdioFileTest, BinaryModeWritesBytesAsGivenAndCreateTruncates) {
+    const auto path = m_dir / "data.bin";
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(path, CStdioFile::modeWrite | CStdioFile::modeCreate));
+    EXPECT_TRUE(file.WriteString("a much longer first content\n"));
+    EXPECT_TRUE(file.Close());
+
+    ASSERT_TRUE(
+        file.Open(path, CStdioFile::modeWrite | CStdioFile::modeCreate | CStdioFile::typeBinary));
+    EXPECT_TRUE(file.WriteString("one\ntwo\r\n"));
+    std::string line;
+    EXPECT_FALSE(file.ReadString(line)); // not open for reading
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(Bytes(path), "one\ntwo\r\n");
+    EXPECT_EQ(Lines(path, CStdioFile::typeText), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(StdioFileTest, FailedOpenAnswersFalseWithAReason) {
+    CStdioFile file;
+    std::string error;
+    EXPECT_FALSE(file.Open(m_dir / "missing.txt", CStdioFile::modeRead, &error));
+    EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.WriteString("x"));
+    std::string line = "stale";
+    EXPECT_FALSE(file.ReadString(line));
+    EXPECT_EQ(line, "");
+
+    EXPECT_FALSE(file.Open(m_dir / "no-dir" / "f.txt",
+                           CStdioFile::modeWrite | CStdioFile::modeCreate, &error));
+    EXPECT_FALSE(file.Open(m_dir / "missing.txt", CStdioFile::modeWrite, &error));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "missing.txt"));
+}
+
+} // namespace

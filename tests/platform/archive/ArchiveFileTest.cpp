@@ -1,0 +1,73 @@
+#include "platform/archive/ArchiveFile.h"
+#include "platform/archive/CArchiveS.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class ArchiveFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "archive-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_Dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+
+    std::size_t FilesInDir() const {
+        std::size_t n = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_Dir)) {
+            ++n;
+        }
+        return n;
+    }
+
+    std::filesystem::path m_Dir;
+};
+
+TEST_F(ArchiveFileTest, WriteReplacesFileAndLeavesNoTemporary) {
+    const std::string path = (m_Dir / "method.l48").string();
+    CArchiveS first;
+    first.WriteInt32(1);
+    ASSERT_TRUE(first.WriteToFile(path)) << first.GetError();
+    CArchiveS second;
+    second.WriteString("second");
+    ASSERT_TRUE(second.WriteToFile(path)) << second.GetError();
+    EXPECT_EQ(FilesInDir(), 1u);
+
+    CArchiveS in = CArchiveS::FromFile(path);
+    ASSERT_TRUE(in.IsOk()) << in.GetError();
+    EXPECT_EQ(in.ReadString(16), "second");
+    EXPECT_TRUE(in.IsAtEnd());
+}
+
+TEST_F(ArchiveFileTest, FailuresAreReportedNotThrown) {
+    CArchiveS missing = CArchiveS::FromFile((m_Dir / "none").string());
+    EXPECT_FALSE(missing.IsOk());
+    EXPECT_NE(missing.GetError().find("none"), std::string::npos);
+    EXPECT_EQ(missing.ReadInt32(), 0);
+
+    CArchiveS directory = CArchiveS::FromFile(m_Dir.string());
+    EXPECT_FALSE(directory.IsOk());
+
+    CArchiveS out;
+    out.WriteInt32(7);
+    EXPECT_FALSE(out.WriteToFile((m_Dir / "no-such-dir" / "file").string()));
+    EXPECT_FALSE(out.GetError().empty());
+    EXPECT_EQ(FilesInDir(), 0u);
+
+    const std::string path = (m_Dir / "big").string();
+    CArchiveS big;
+    big.WriteInt32(1);
+    big.WriteInt32(2);
+    ASSERT_TRUE(big.WriteToFile(path));
+    CArchiveS tooBig = CArchiveS::FromFile(path, 7);
+    EXPECT_FALSE(tooBig.IsOk());
+    EXPECT_NE(tooBig.GetError().find("larger"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "platform/storage/Registry.h"
+
+#include "platform/storage/AtomicFile.h"
+#include "tests/platform/storage/StorageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+using storage::Registry;
+using storage::RegistryValue;
+using storage::test::ReadBytes;
+using storage::test::ScratchDir;
+using storage::test::WriteBytes;
+
+const std::string kConfig = "Inlets\\InletKernel\\LumoraM48Control\\Configuration";
+
+class RegistryTest : public ::testing::Test {
+protected:
+    ScratchDir m_dir;
+    std::filesystem::path m_file = m_dir.Path() / "root" / "registry" / "machine.reg";
+    Registry m_registry{m_file};
+};
+
+TEST_F(RegistryTest, DefaultFileLiesUnderTheDataRoot) {
+    ::setenv("LUMORA_ROOT", m_dir.Path().c_str(), 1);
+    EXPECT_EQ(Registry().GetFilePath(), m_dir.Path() / "registry" / "machine.reg");
+    ::unsetenv("LUMORA_ROOT");
+}
+
+TEST_F(RegistryTest, ValuesRoundTripWithNamesIgnoringCase) {
+    const std::string awkward = "Säule 3 µL \"quoted\" back\\slash\nnext line\ttab\x01";
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Loop Size", 50).IsOk());
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Column 1", awkward).IsOk());
+    ASSERT_TRUE(
+        m_registry.Write(kConfig + "\\temp\\Lowest", std::numeric_limits<std::int32_t>::min())
+            .IsOk());
+
+    EXPECT_EQ(m_registry.ReadInt("INLETS\\inletkernel\\LumoraM48Control\\configuration\\LOOP SIZE"),
+              50);
+    EXPECT_EQ(m_registry.ReadText(kConfig + "\\column 1"), awkward);
+    EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Temp\\lowest"),
+              std::numeric_limits<std::int32_t>::min());
+    // The other kind reads as nothing.
+    EXPECT_EQ(m_registry.ReadText(kConfig + "\\Loop Size"), std::nullopt);
+    EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Column 1"), std::nullopt);
+
+    // Rewriting under another spelling keeps the first one.
+    ASSERT_TRUE(
+        m_registry.Write("inlets\\INLETKERNEL\\lumoram48control\\CONFIGURATION\\loop size", 75)
+            .IsOk());
+    EXPECT_EQ(m_registry.Read(kConfig + "\\Loop Size"), RegistryValue(75));
+    const std::string text = ReadBytes(m_file);
+    EXPECT_NE(text.find("[" + kConfig + "]\n\"Loop Size\"=int:75\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("loop size"), std::string::npos) << text;
+    EXPECT_TRUE(m_registry.Check().IsOk());
+}
+
+TEST_F(RegistryTest, MissingValuesAndDeletion) {
+    EXPECT_EQ(m_registry.Read(kConfig + "\\Loop Size"), std::nullopt);
+    EXPECT_TRUE(m_registry.Check().IsOk());
+    EXPECT_TRUE(m_registry.Delete(kConfig + "\\Loop Size").IsOk());
+    // Neither reading nor deleting from a missing file creates anything.
+    EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "root"));
+
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Loop Size", 50).IsOk());
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Syringe Size", 500).IsOk());
+    EXPECT_EQ(m_registry.Read(kConfig + "\\Syringe"), std::nullopt);
+    EXPECT_EQ(m_registry.Read("Inlets\\InletKernel\\Syringe Size"), std::nullopt);
+
+    ASSERT_TRUE(m_registry.Delete(kConfig + "\\LOOP SIZE").IsOk());
+    EXPECT_EQ(m_registry.Read(kConfig + "\\Loop Size"), std::nullopt);
+    EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Syringe Size"), 500);
+}
+
+TEST_F(RegistryTest, RefusesPathsAndTextItCannotStore) {
+    const std::pair<std::string, RegistryValue> refused[] = {
+        {"Loop Size", 1},                 // no key
+        {kConfig + "\\", 1},              // no value name
+        {"\\Loop Size", 1},               // empty key
+        {kConfig + "\nX\\Loop Size", 1},  // line break in the key
+        {kConfig + "\\Bad \xFF name", 1}, // not UTF-8
+        {kConfig + "\\Name", std::string("a\0b", 3)},
+    };
+    for (const auto& [path, value] : refused) {
+        const storage::Status status = m_registry.Write(path, value);
+        EXPECT_FALSE(status.IsOk()) << path;
+        EXPECT_FALSE(status.Message().empty());
+        EXPECT_EQ(m_registry.Read(path), std::nullopt) << path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_file));
+}
+
+TEST_F(RegistryTest, CommentsAndUnknownLinesSurviveARewrite) {
+    std::filesystem::create_directories(m_file.parent_path());
+    const std::string original = "; written by the installer\r\n"
+                                 "[" +
+                                 kConfig +
+                                 "]\r\n"
+                                 "# keep me\r\n"
+                                 "\"Loop Size\" = int:20\r\n"
+                                 "\"Blob\"=hex:00,ff,10\r\n"
+                                 "\r\n"
+                                 "[Other\\Key]\r\n"
+                                 "\"Name\"=\"x\"\r\n";
+    WriteBytes(m_file, original);
+    EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Loop Size"), 20);
+    EXPECT_EQ(m_registry.Read(kConfig + "\\Blob"), std::nullopt);
+
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Syringe Size", 500).IsOk());
+
+    EXPECT_EQ(ReadBytes(m_file), "; written by the installer\n"
+                                 "[" +
+                                     kConfig +
+                                     "]\n"
+                                     "# keep me\n"
+                                     "\"Loop Size\" = int:20\n"
+                                     "\"Blob\"=hex:00,ff,10\n"
+                                     "\"Syringe Size\"=int:500\n"
+                                     "\n"
+                                     "[Other\\Key]\n"
+                                     "\"Name\"=\"x\"\n");
+}
+
+TEST_F(RegistryTest, MalformedOrBinaryFileIsNeitherReadNorRewritten) {
+    const std::string cases[] = {
+        "[" + kConfig + "]\n\"Loop Size\"=int:50\nstray text\n",
+        "[" + kConfig + "]\n\"Loop Size\"=int:99999999999\n",
+        "[" + kConfig + "]\n\"Loop Size\"=\"unterminated\n",
+        "\"Loop Size\"=int:50\n",
+        "[" + kConfig + "]\n\"Loop Size\"=int:50\n" + std::string("\0\x01\x02", 3),
+        "[" + kConfig + "]\n\"Loop Size\"=\"\xC3\x28\"\n",
+    };
+    std::filesystem::create_directories(m_file.parent_path());
+    for (const std::string& bytes : cases) {
+        WriteBytes(m_file, bytes);
+        EXPECT_EQ(m_registry.Read(kConfig + "\\Loop Size"), std::nullopt);
+        const storage::Status check = m_registry.Check();
+        EXPECT_FALSE(check.IsOk());
+        EXPECT_NE(check.Message().find(m_file.string()), std::string::npos) << check.Message();
+
+        EXPECT_FALSE(m_registry.Write(kConfig + "\\Loop Size", 60).IsOk());
+        EXPECT_FALSE(m_registry.Delete(kConfig + "\\Loop Size").IsOk());
+        EXPECT_EQ(ReadBytes(m_file), bytes);
+    }
+}
+
+TEST_F(RegistryTest, FailedWriteKeepsTheOldValue) {
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Loop Size", 50).IsOk());
+    storage::FailNextAtomicWrite();
+    EXPECT_FALSE(m_registry.Write(kConfig + "\\Loop Size", 100).IsOk());
+    EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Loop Size"), 50);
+}
+
+TEST_F(RegistryTest, ConcurrentWritersFromSeveralProcessesLoseNothing) {
+    constexpr int kProcesses = 4;
+    constexpr int kValuesEach = 40;
+    ASSERT_TRUE(storage::test::RunInChildren(kProcesses, [&](int child) {
+        Registry registry(m_file);
+        for (int i = 0; i < kValuesEach; ++i) {
+            const std::string name =
+                kConfig + "\\Value " + std::to_string(child) + "-" + std::to_string(i);
+            if (!registry.Write(name, child * 1000 + i).IsOk()) {
+                return false;
+            }
+        }
+        return true;
+    }));
+    for (int child = 0; child < kProcesses; ++child) {
+        for (int i = 0; i < kValuesEach; ++i) {
+            const std::string name =
+                kConfig + "\\Value " + std::to_string(child) + "-" + std::to_string(i);
+            EXPECT_EQ(m_registry.ReadInt(name), child * 1000 + i) << name;
+        }
+    }
+}
+
+} // namespace
