@@ -18,6 +18,8 @@ bool CCmdTarget::OnCmdMsg(int id, std::uint16_t code) {
     return GetMessageMap().DispatchCommand(id, code);
 }
 
-bool CCmdTarget::OnUpdateCmdUI(CCmdUI& ui) { return GetMessageMap().DispatchUpdate(ui); }
+bool CCmdTarget::OnUpdateCmdUI(CCmdUI& ui) {
+    return GetMessageMap().DispatchUpdate(ui);
+}
 
 } // namespace afx

@@ -101,9 +101,13 @@ void DDX_Text(CDataExchange* pDX, int id, unsigned int& value) {
     value = *parsed;
 }
 
-void DDX_Text(CDataExchange* pDX, int id, float& value) { ExchangeFloat(pDX, id, value, -1); }
+void DDX_Text(CDataExchange* pDX, int id, float& value) {
+    ExchangeFloat(pDX, id, value, -1);
+}
 
-void DDX_Text(CDataExchange* pDX, int id, double& value) { ExchangeFloat(pDX, id, value, -1); }
+void DDX_Text(CDataExchange* pDX, int id, double& value) {
+    ExchangeFloat(pDX, id, value, -1);
+}
 
 void DDX_TextFixed(CDataExchange* pDX, int id, float& value, int decimals) {
     ExchangeFloat(pDX, id, value, decimals < 0 ? 0 : decimals);
@@ -162,7 +166,9 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
     }
 }
 
-void DDX_LBIndex(CDataExchange* pDX, int id, int& index) { DDX_CBIndex(pDX, id, index); }
+void DDX_LBIndex(CDataExchange* pDX, int id, int& index) {
+    DDX_CBIndex(pDX, id, index);
+}
 
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value) {
     auto* items = ItemsOf(pDX->PrepareCtrl(id));
@@ -212,7 +218,8 @@ void DDV_MinMaxUInt(CDataExchange* pDX, unsigned int value, unsigned int minValu
 
 void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minValue, float maxValue) {
     if (pDX->m_bSaveAndValidate && (value < minValue || value > maxValue)) {
-        ShowFieldMessage(NumberRangeMessage(text::FormatFloat(minValue), text::FormatFloat(maxValue)));
+        ShowFieldMessage(
+            NumberRangeMessage(text::FormatFloat(minValue), text::FormatFloat(maxValue)));
         pDX->Fail();
     }
 }
@@ -225,9 +232,13 @@ void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minValue, double 
     }
 }
 
-std::string IntegerExpectedMessage() { return "Enter a whole number."; }
+std::string IntegerExpectedMessage() {
+    return "Enter a whole number.";
+}
 
-std::string NumberExpectedMessage() { return "Enter a number."; }
+std::string NumberExpectedMessage() {
+    return "Enter a number.";
+}
 
 std::string IntegerRangeMessage(long long minValue, long long maxValue) {
     return "Enter a whole number from " + std::to_string(minValue) + " to " +
@@ -242,6 +253,8 @@ std::string MaxCharsMessage(int count) {
     return "Enter no more than " + std::to_string(count) + " characters.";
 }
 
-void ShowFieldMessage(const std::string& text) { AfxMessageBox(text, win::MB_ICONWARNING); }
+void ShowFieldMessage(const std::string& text) {
+    AfxMessageBox(text, win::MB_ICONWARNING);
+}
 
 } // namespace afx

@@ -52,7 +52,9 @@ LUMORA_IMPLEMENT_DYNAMIC(CDialog, CWnd)
 CDialog::CDialog(TemplateId templateId, CWnd* parent)
     : m_pParentWnd(parent), m_templateId(std::move(templateId)) {}
 
-const DialogTemplate* CDialog::GetTemplate() const { return TemplateRegistry::Find(m_templateId); }
+const DialogTemplate* CDialog::GetTemplate() const {
+    return TemplateRegistry::Find(m_templateId);
+}
 
 bool CDialog::CreateFromTemplate(const DialogTemplate& dialogTemplate, CWnd* parent, bool child) {
     std::uint32_t style = dialogTemplate.style | win::WS_VISIBLE;
@@ -68,8 +70,8 @@ bool CDialog::CreateFromTemplate(const DialogTemplate& dialogTemplate, CWnd* par
         win::CreateParams params;
         params.className = cs.className != nullptr ? cs.className : control.className;
         params.text = control.caption;
-        params.style = cs.style | control.style | win::WS_CHILD |
-                       (control.visible ? win::WS_VISIBLE : 0);
+        params.style =
+            cs.style | control.style | win::WS_CHILD | (control.visible ? win::WS_VISIBLE : 0);
         params.rect = control.rect;
         params.parent = m_hWnd;
         params.id = control.id;
@@ -141,7 +143,9 @@ void CDialog::OnOK() {
     EndDialog(win::IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(win::IDCANCEL); }
+void CDialog::OnCancel() {
+    EndDialog(win::IDCANCEL);
+}
 
 bool CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (CWnd::OnCommand(wParam, lParam)) {

@@ -12,8 +12,12 @@ int AfxMessageBox(const std::string& text, win::UINT type) {
     return win::MessageBox(win::ActiveModalDialog(), text, Caption(), type);
 }
 
-void SetMessageBoxCaption(const std::string& caption) { Caption() = caption; }
+void SetMessageBoxCaption(const std::string& caption) {
+    Caption() = caption;
+}
 
-const std::string& GetMessageBoxCaption() { return Caption(); }
+const std::string& GetMessageBoxCaption() {
+    return Caption();
+}
 
 } // namespace afx

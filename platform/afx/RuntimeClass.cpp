@@ -38,20 +38,26 @@ CObject* CRuntimeClass::CreateObject(const std::string& name) {
     return cls != nullptr ? cls->CreateObject() : nullptr;
 }
 
-std::vector<const CRuntimeClass*> CRuntimeClass::All() { return Registry(); }
+std::vector<const CRuntimeClass*> CRuntimeClass::All() {
+    return Registry();
+}
 
 ClassRegistration::ClassRegistration(const CRuntimeClass* cls) : m_class(cls) {
     Registry().push_back(cls);
 }
 
-ClassRegistration::~ClassRegistration() { std::erase(Registry(), m_class); }
+ClassRegistration::~ClassRegistration() {
+    std::erase(Registry(), m_class);
+}
 
 const CRuntimeClass* CObject::GetThisClass() {
     static const CRuntimeClass cls{"CObject", nullptr, nullptr};
     return &cls;
 }
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return GetThisClass(); }
+const CRuntimeClass* CObject::GetRuntimeClass() const {
+    return GetThisClass();
+}
 
 bool CObject::IsKindOf(const CRuntimeClass* cls) const {
     return GetRuntimeClass()->IsDerivedFrom(cls);

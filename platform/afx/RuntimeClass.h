@@ -61,14 +61,18 @@ public:                                                                         
         static const ::afx::CRuntimeClass cls{#class_name, base_name::GetThisClass(), factory};    \
         return &cls;                                                                               \
     }                                                                                              \
-    const ::afx::CRuntimeClass* class_name::GetRuntimeClass() const { return GetThisClass(); }    \
+    const ::afx::CRuntimeClass* class_name::GetRuntimeClass() const {                              \
+        return GetThisClass();                                                                     \
+    }                                                                                              \
     static const ::afx::ClassRegistration s_registration_##class_name{class_name::GetThisClass()};
 
 #define LUMORA_IMPLEMENT_DYNAMIC(class_name, base_name)                                            \
     LUMORA_IMPLEMENT_RUNTIMECLASS(class_name, base_name, nullptr)
 
 #define LUMORA_IMPLEMENT_DYNCREATE(class_name, base_name)                                          \
-    ::afx::CObject* class_name::CreateObject() { return new class_name; }                          \
+    ::afx::CObject* class_name::CreateObject() {                                                   \
+        return new class_name;                                                                     \
+    }                                                                                              \
     LUMORA_IMPLEMENT_RUNTIMECLASS(class_name, base_name, &class_name::CreateObject)
 
 // A checked downcast between framework objects: null when the object is

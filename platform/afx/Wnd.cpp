@@ -16,9 +16,8 @@ std::map<std::uint32_t, std::unique_ptr<CWnd>>& TemporaryWrappers() {
 }
 
 void DropDeadWrappers() {
-    std::erase_if(TemporaryWrappers(), [](const auto& entry) {
-        return !win::IsWindow(HWND(entry.first));
-    });
+    std::erase_if(TemporaryWrappers(),
+                  [](const auto& entry) { return !win::IsWindow(HWND(entry.first)); });
 }
 
 } // namespace
@@ -109,19 +108,33 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
     return slot.get();
 }
 
-CWnd* CWnd::GetFocus() { return FromHandle(win::GetFocus()); }
+CWnd* CWnd::GetFocus() {
+    return FromHandle(win::GetFocus());
+}
 
-CWnd* CWnd::GetParent() const { return FromHandle(win::GetParent(m_hWnd)); }
+CWnd* CWnd::GetParent() const {
+    return FromHandle(win::GetParent(m_hWnd));
+}
 
-CWnd* CWnd::GetDlgItem(int id) const { return FromHandle(win::GetDlgItem(m_hWnd, id)); }
+CWnd* CWnd::GetDlgItem(int id) const {
+    return FromHandle(win::GetDlgItem(m_hWnd, id));
+}
 
-HWND CWnd::GetDlgItemHandle(int id) const { return win::GetDlgItem(m_hWnd, id); }
+HWND CWnd::GetDlgItemHandle(int id) const {
+    return win::GetDlgItem(m_hWnd, id);
+}
 
-int CWnd::GetDlgCtrlID() const { return win::GetDlgCtrlID(m_hWnd); }
+int CWnd::GetDlgCtrlID() const {
+    return win::GetDlgCtrlID(m_hWnd);
+}
 
-void CWnd::SetWindowText(const std::string& text) { win::SetWindowText(m_hWnd, text); }
+void CWnd::SetWindowText(const std::string& text) {
+    win::SetWindowText(m_hWnd, text);
+}
 
-std::string CWnd::GetWindowText() const { return win::GetWindowText(m_hWnd); }
+std::string CWnd::GetWindowText() const {
+    return win::GetWindowText(m_hWnd);
+}
 
 void CWnd::SetDlgItemText(int id, const std::string& text) {
     win::SetWindowText(GetDlgItemHandle(id), text);
@@ -131,32 +144,54 @@ std::string CWnd::GetDlgItemText(int id) const {
     return win::GetWindowText(GetDlgItemHandle(id));
 }
 
-bool CWnd::EnableWindow(bool enable) { return win::EnableWindow(m_hWnd, enable); }
+bool CWnd::EnableWindow(bool enable) {
+    return win::EnableWindow(m_hWnd, enable);
+}
 
-bool CWnd::IsWindowEnabled() const { return win::IsWindowEnabled(m_hWnd); }
+bool CWnd::IsWindowEnabled() const {
+    return win::IsWindowEnabled(m_hWnd);
+}
 
-bool CWnd::ShowWindow(int command) { return win::ShowWindow(m_hWnd, command != SW_HIDE); }
+bool CWnd::ShowWindow(int command) {
+    return win::ShowWindow(m_hWnd, command != SW_HIDE);
+}
 
-bool CWnd::IsWindowVisible() const { return win::IsWindowVisible(m_hWnd); }
+bool CWnd::IsWindowVisible() const {
+    return win::IsWindowVisible(m_hWnd);
+}
 
-void CWnd::MoveWindow(const win::Rect& rect) { win::MoveWindow(m_hWnd, rect); }
+void CWnd::MoveWindow(const win::Rect& rect) {
+    win::MoveWindow(m_hWnd, rect);
+}
 
 void CWnd::SetWindowPos(int x, int y) {
     const win::Rect r = win::GetWindowRect(m_hWnd);
     win::MoveWindow(m_hWnd, {x, y, x + r.Width(), y + r.Height()});
 }
 
-win::Rect CWnd::GetWindowRect() const { return win::GetWindowRect(m_hWnd); }
+win::Rect CWnd::GetWindowRect() const {
+    return win::GetWindowRect(m_hWnd);
+}
 
-CWnd* CWnd::SetFocus() { return FromHandle(win::SetFocus(m_hWnd)); }
+CWnd* CWnd::SetFocus() {
+    return FromHandle(win::SetFocus(m_hWnd));
+}
 
-void CWnd::Invalidate() { win::InvalidateWindow(m_hWnd); }
+void CWnd::Invalidate() {
+    win::InvalidateWindow(m_hWnd);
+}
 
-void CWnd::UpdateWindow() { win::InvalidateWindow(m_hWnd); }
+void CWnd::UpdateWindow() {
+    win::InvalidateWindow(m_hWnd);
+}
 
-void CWnd::SetUserData(win::LPARAM data) { win::SetUserData(m_hWnd, data); }
+void CWnd::SetUserData(win::LPARAM data) {
+    win::SetUserData(m_hWnd, data);
+}
 
-win::LPARAM CWnd::GetUserData() const { return win::GetUserData(m_hWnd); }
+win::LPARAM CWnd::GetUserData() const {
+    return win::GetUserData(m_hWnd);
+}
 
 LRESULT CWnd::SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) const {
     return win::SendMessage(m_hWnd, msg, wParam, lParam);
@@ -170,7 +205,9 @@ UINT CWnd::SetTimer(UINT id, std::uint32_t periodMs, win::TimerKind kind) {
     return win::SetTimer(m_hWnd, id, periodMs, kind);
 }
 
-bool CWnd::KillTimer(UINT id) { return win::KillTimer(m_hWnd, id); }
+bool CWnd::KillTimer(UINT id) {
+    return win::KillTimer(m_hWnd, id);
+}
 
 bool CWnd::UpdateData(bool saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);

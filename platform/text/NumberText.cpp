@@ -73,7 +73,9 @@ std::string FormatDouble(double value) {
     return FormatGeneral(value, std::numeric_limits<double>::digits10);
 }
 
-std::string FormatInt(std::int64_t value) { return std::to_string(value); }
+std::string FormatInt(std::int64_t value) {
+    return std::to_string(value);
+}
 
 std::optional<std::int32_t> ParseInt(std::string_view s) {
     s = Trim(s);
@@ -123,8 +125,8 @@ std::optional<double> ParseDouble(std::string_view s) {
     }
     // Only digits, one point, an exponent and signs: no "inf", "nan" or hex.
     for (char c : s) {
-        const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' ||
-                             c == '-' || c == '+';
+        const bool allowed =
+            (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
         if (!allowed) {
             return std::nullopt;
         }

@@ -20,7 +20,9 @@ std::map<ATOM, AtomEntry>& Atoms() {
     return atoms;
 }
 
-bool ValidName(const std::string& name) { return !name.empty() && name.size() <= kMaxAtomLength; }
+bool ValidName(const std::string& name) {
+    return !name.empty() && name.size() <= kMaxAtomLength;
+}
 
 } // namespace
 
@@ -76,8 +78,12 @@ bool GlobalDeleteAtom(ATOM atom) {
     return true;
 }
 
-std::size_t GlobalAtomCount() { return Atoms().size(); }
+std::size_t GlobalAtomCount() {
+    return Atoms().size();
+}
 
-void ClearGlobalAtoms() { Atoms().clear(); }
+void ClearGlobalAtoms() {
+    Atoms().clear();
+}
 
 } // namespace win

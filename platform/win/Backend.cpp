@@ -29,6 +29,8 @@ Backend* SetBackend(Backend* backend) {
     return previous;
 }
 
-Backend& CurrentBackend() { return Installed() != nullptr ? *Installed() : Headless(); }
+Backend& CurrentBackend() {
+    return Installed() != nullptr ? *Installed() : Headless();
+}
 
 } // namespace win

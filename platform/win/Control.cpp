@@ -7,7 +7,9 @@
 
 namespace win {
 
-std::optional<LRESULT> Control::DefaultProc(UINT, WPARAM, LPARAM) { return std::nullopt; }
+std::optional<LRESULT> Control::DefaultProc(UINT, WPARAM, LPARAM) {
+    return std::nullopt;
+}
 
 void Control::NotifyParent(std::uint16_t code) const {
     const HWND parent = GetParent(m_hwnd);

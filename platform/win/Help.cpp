@@ -16,8 +16,12 @@ bool WinHelp(HWND owner, const std::string& file, UINT command, std::uintptr_t t
     return true;
 }
 
-const std::vector<HelpRequest>& HelpRequests() { return Requests(); }
+const std::vector<HelpRequest>& HelpRequests() {
+    return Requests();
+}
 
-void ClearHelpRequests() { Requests().clear(); }
+void ClearHelpRequests() {
+    Requests().clear();
+}
 
 } // namespace win

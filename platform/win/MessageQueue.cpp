@@ -94,9 +94,13 @@ std::size_t CountQueuedMessages(HWND hwnd, UINT msg) {
     return count;
 }
 
-std::size_t QueuedMessageCount() { return Queue().size(); }
+std::size_t QueuedMessageCount() {
+    return Queue().size();
+}
 
-void ClearMessageQueue() { Queue().clear(); }
+void ClearMessageQueue() {
+    Queue().clear();
+}
 
 UINT RegisterWindowMessage(const std::string& name) {
     if (name.empty()) {

@@ -63,13 +63,13 @@ ProcessResult SpawnLauncher::Start(const ProcessRequest& request) {
 
     pid_t pid = 0;
     const bool searchPath = request.program.find('/') == std::string::npos;
-    const int rc = searchPath
-                       ? posix_spawnp(&pid, request.program.c_str(), nullptr, nullptr, argv.data(),
-                                      environ)
-                       : posix_spawn(&pid, request.program.c_str(), nullptr, nullptr, argv.data(),
-                                     environ);
+    const int rc =
+        searchPath
+            ? posix_spawnp(&pid, request.program.c_str(), nullptr, nullptr, argv.data(), environ)
+            : posix_spawn(&pid, request.program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (rc != 0) {
-        return {false, 0, std::string("cannot start ") + request.program + ": " + std::strerror(rc)};
+        return {false, 0,
+                std::string("cannot start ") + request.program + ": " + std::strerror(rc)};
     }
     Children().push_back(pid);
     return {true, static_cast<int>(pid), {}};

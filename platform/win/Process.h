@@ -10,9 +10,9 @@
 namespace win {
 
 struct ProcessRequest {
-    std::string program;            // a path, or a bare name searched on PATH
-    std::vector<std::string> args;  // not including the program itself
-    std::optional<int> windowX;     // where its first window should appear
+    std::string program;           // a path, or a bare name searched on PATH
+    std::vector<std::string> args; // not including the program itself
+    std::optional<int> windowX;    // where its first window should appear
     std::optional<int> windowY;
 };
 

@@ -21,6 +21,8 @@ std::string GetSystemDirectory() {
     return "/usr/bin";
 }
 
-void SetSystemDirectory(const std::string& dir) { Override() = dir; }
+void SetSystemDirectory(const std::string& dir) {
+    Override() = dir;
+}
 
 } // namespace win

@@ -61,14 +61,17 @@ UINT SetTimer(HWND hwnd, UINT id, std::uint32_t periodMs, TimerKind kind) {
 }
 
 bool KillTimer(HWND hwnd, UINT id) {
-    return std::erase_if(Timers().timers, [&](const TimerEntry& t) {
-               return t.hwnd == hwnd && t.id == id;
-           }) > 0;
+    return std::erase_if(Timers().timers,
+                         [&](const TimerEntry& t) { return t.hwnd == hwnd && t.id == id; }) > 0;
 }
 
-bool HasTimer(HWND hwnd, UINT id) { return FindTimer(hwnd, id) != nullptr; }
+bool HasTimer(HWND hwnd, UINT id) {
+    return FindTimer(hwnd, id) != nullptr;
+}
 
-std::uint64_t ClockNow() { return Timers().now; }
+std::uint64_t ClockNow() {
+    return Timers().now;
+}
 
 void AdvanceClock(std::uint64_t ms) {
     auto& table = Timers();
@@ -76,9 +79,8 @@ void AdvanceClock(std::uint64_t ms) {
     for (;;) {
         const TimerEntry* next = nullptr;
         for (const auto& t : table.timers) {
-            if (t.due <= target &&
-                (next == nullptr || t.due < next->due ||
-                 (t.due == next->due && t.order < next->order))) {
+            if (t.due <= target && (next == nullptr || t.due < next->due ||
+                                    (t.due == next->due && t.order < next->order))) {
                 next = &t;
             }
         }

@@ -41,8 +41,12 @@ constexpr std::uint16_t HiWord(std::uintptr_t value) {
 }
 
 // Passing a window handle through a message parameter and back.
-inline LPARAM HandleToParam(HWND hwnd) { return static_cast<LPARAM>(hwnd.Value()); }
-inline HWND ParamToHandle(LPARAM value) { return HWND(static_cast<std::uint32_t>(value)); }
+inline LPARAM HandleToParam(HWND hwnd) {
+    return static_cast<LPARAM>(hwnd.Value());
+}
+inline HWND ParamToHandle(LPARAM value) {
+    return HWND(static_cast<std::uint32_t>(value));
+}
 
 struct Point {
     int x = 0;
@@ -66,5 +70,7 @@ struct Rect {
 } // namespace win
 
 template <> struct std::hash<win::HWND> {
-    std::size_t operator()(win::HWND h) const noexcept { return std::hash<std::uint32_t>()(h.Value()); }
+    std::size_t operator()(win::HWND h) const noexcept {
+        return std::hash<std::uint32_t>()(h.Value());
+    }
 };

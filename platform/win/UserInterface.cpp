@@ -208,7 +208,9 @@ void EndModalLoop(HWND dialog, int result) {
     }
 }
 
-bool IsInModalLoop(HWND dialog) { return FindModal(dialog) != nullptr; }
+bool IsInModalLoop(HWND dialog) {
+    return FindModal(dialog) != nullptr;
+}
 
 bool IsModalEnded(HWND dialog) {
     const ModalEntry* entry = FindModal(dialog);

@@ -60,8 +60,7 @@ UserInterface* SetUserInterface(UserInterface* ui);
 UserInterface& CurrentUserInterface();
 
 // Builds the request from the style and asks the user interface.
-int MessageBox(HWND owner, const std::string& text, const std::string& caption,
-               UINT type = MB_OK);
+int MessageBox(HWND owner, const std::string& text, const std::string& caption, UINT type = MB_OK);
 
 // Modal runs. RunModalLoop returns the result given to EndModalLoop, or
 // IDCANCEL when the user interface returned without ending the dialog.

@@ -60,7 +60,9 @@ WindowRecord* Find(HWND hwnd) {
     return it == windows.end() ? nullptr : it->second.get();
 }
 
-void Report(WindowEventKind kind, HWND hwnd) { CurrentBackend().OnWindowEvent({kind, hwnd}); }
+void Report(WindowEventKind kind, HWND hwnd) {
+    CurrentBackend().OnWindowEvent({kind, hwnd});
+}
 
 std::unique_ptr<Control> MakeControl(const std::string& className, HWND hwnd) {
     if (className == kEditClass) {
@@ -112,7 +114,9 @@ void CollectDescendants(HWND hwnd, std::vector<HWND>& out) {
 
 namespace detail {
 
-DeliveryScope::DeliveryScope() { ++Table().deliveryDepth; }
+DeliveryScope::DeliveryScope() {
+    ++Table().deliveryDepth;
+}
 DeliveryScope::~DeliveryScope() {
     --Table().deliveryDepth;
     FreeGraveyardIfIdle();
@@ -226,7 +230,9 @@ bool DestroyWindow(HWND hwnd) {
     return true;
 }
 
-bool IsWindow(HWND hwnd) { return Find(hwnd) != nullptr; }
+bool IsWindow(HWND hwnd) {
+    return Find(hwnd) != nullptr;
+}
 
 HWND GetParent(HWND hwnd) {
     const WindowRecord* record = Find(hwnd);
@@ -266,7 +272,9 @@ bool IsChild(HWND ancestor, HWND hwnd) {
     return false;
 }
 
-std::vector<HWND> TopLevelWindows() { return Table().topLevel; }
+std::vector<HWND> TopLevelWindows() {
+    return Table().topLevel;
+}
 
 HWND FindWindow(const std::string& className, const std::optional<std::string>& title) {
     for (HWND hwnd : Table().topLevel) {
@@ -293,7 +301,9 @@ std::uint32_t GetStyle(HWND hwnd) {
     return record == nullptr ? 0 : record->style;
 }
 
-bool HasStyle(HWND hwnd, std::uint32_t flags) { return (GetStyle(hwnd) & flags) == flags; }
+bool HasStyle(HWND hwnd, std::uint32_t flags) {
+    return (GetStyle(hwnd) & flags) == flags;
+}
 
 std::string GetWindowText(HWND hwnd) {
     const WindowRecord* record = Find(hwnd);

@@ -58,9 +58,9 @@ HWND GetParent(HWND hwnd);
 std::vector<HWND> GetChildren(HWND hwnd); // creation order
 // All descendants, depth first, each before its own children.
 std::vector<HWND> GetDescendants(HWND hwnd);
-HWND GetDlgItem(HWND parent, int id); // direct children only
+HWND GetDlgItem(HWND parent, int id);   // direct children only
 bool IsChild(HWND ancestor, HWND hwnd); // at any depth
-std::vector<HWND> TopLevelWindows();  // creation order
+std::vector<HWND> TopLevelWindows();    // creation order
 // The first top-level window of the class (compared exactly), and, when
 // title is given, with that text.
 HWND FindWindow(const std::string& className,
@@ -94,7 +94,9 @@ MessageHandler* SetHandler(HWND hwnd, MessageHandler* handler);
 
 // The built-in control behind a window, or nullptr.
 Control* GetControl(HWND hwnd);
-template <class T> T* GetControlAs(HWND hwnd) { return dynamic_cast<T*>(GetControl(hwnd)); }
+template <class T> T* GetControlAs(HWND hwnd) {
+    return dynamic_cast<T*>(GetControl(hwnd));
+}
 
 // Keyboard focus. Moving it sends WM_KILLFOCUS to the window that loses it
 // and WM_SETFOCUS to the one that gets it; built-in controls turn these

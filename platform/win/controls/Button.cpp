@@ -23,7 +23,9 @@ ButtonKind Button::Kind() const {
     return ButtonKind::Push;
 }
 
-bool Button::IsBitmap() const { return HasStyle(Handle(), BS_BITMAP); }
+bool Button::IsBitmap() const {
+    return HasStyle(Handle(), BS_BITMAP);
+}
 
 void Button::SetCheck(int state) {
     if (m_check != state) {

@@ -11,7 +11,9 @@
 namespace win {
 namespace {
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // Splits UTF-8 text into its characters.
 std::vector<std::string_view> Characters(std::string_view text) {
@@ -104,7 +106,9 @@ std::string Edit::GetText() const {
     return text;
 }
 
-void Edit::SetText(const std::string& text) { SetWindowText(Handle(), text); }
+void Edit::SetText(const std::string& text) {
+    SetWindowText(Handle(), text);
+}
 
 std::string Edit::Type(const std::string& text) {
     if (IsReadOnly()) {
@@ -127,7 +131,9 @@ std::string Edit::Type(const std::string& text) {
     return accepted;
 }
 
-void Edit::SetLimitText(std::size_t limit) { m_limit = limit; }
+void Edit::SetLimitText(std::size_t limit) {
+    m_limit = limit;
+}
 
 void Edit::SetReadOnly(bool readOnly) {
     m_readOnlySet = true;
@@ -139,16 +145,22 @@ bool Edit::IsReadOnly() const {
     return m_readOnlySet ? m_readOnlyOverride : HasStyle(Handle(), ES_READONLY);
 }
 
-bool Edit::IsMultiLine() const { return HasStyle(Handle(), ES_MULTILINE); }
+bool Edit::IsMultiLine() const {
+    return HasStyle(Handle(), ES_MULTILINE);
+}
 
-bool Edit::IsDigitsOnly() const { return HasStyle(Handle(), ES_NUMBER); }
+bool Edit::IsDigitsOnly() const {
+    return HasStyle(Handle(), ES_NUMBER);
+}
 
 std::size_t Edit::LineWidthInCharacters() const {
     const int width = GetWindowRect(Handle()).Width();
     return static_cast<std::size_t>(std::max(1, width / 4));
 }
 
-void Edit::OnTextChanged() { NotifyParent(EN_CHANGE); }
+void Edit::OnTextChanged() {
+    NotifyParent(EN_CHANGE);
+}
 
 std::optional<LRESULT> Edit::DefaultProc(UINT msg, WPARAM, LPARAM) {
     if (msg == WM_KILLFOCUS) {

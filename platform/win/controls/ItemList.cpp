@@ -97,7 +97,9 @@ int ItemList::FindPrefix(int start, const std::string& prefix) const {
     return Find(start, prefix, false);
 }
 
-int ItemList::FindExact(int start, const std::string& text) const { return Find(start, text, true); }
+int ItemList::FindExact(int start, const std::string& text) const {
+    return Find(start, text, true);
+}
 
 bool ItemList::Select(int index) {
     if (index < -1 || index >= Count()) {

@@ -95,7 +95,9 @@ LPARAM ListView::GetItemData(int row) const {
     return m_rows[static_cast<std::size_t>(row)].data;
 }
 
-bool ListView::SingleSelection() const { return HasStyle(Handle(), LVS_SINGLESEL); }
+bool ListView::SingleSelection() const {
+    return HasStyle(Handle(), LVS_SINGLESEL);
+}
 
 void ListView::NotifyItemChanged(int row, UINT oldState, UINT newState) {
     ListViewNotify notify;
@@ -179,8 +181,8 @@ bool ListView::ClickRow(int row) {
             }
         }
     }
-    return row < GetItemCount() && SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED,
-                                                LVIS_SELECTED | LVIS_FOCUSED);
+    return row < GetItemCount() &&
+           SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 } // namespace win
