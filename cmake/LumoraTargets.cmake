@@ -30,5 +30,6 @@ function(lumora_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     lumora_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 PROPERTIES ENVIRONMENT "LUMORA_TEST=1")
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 30
+                         PROPERTIES ENVIRONMENT "LUMORA_TEST=1")
 endfunction()

@@ -108,13 +108,14 @@ int CDialog::DoModal() {
         return -1;
     }
     m_modal = true;
+    m_earlyResult.reset();
+    const HWND previousFocus = win::GetFocus();
     if (!CreateFromTemplate(*dialogTemplate, nullptr, false)) {
         m_modal = false;
         return -1;
     }
     const HWND hwnd = m_hWnd;
-    const HWND previousFocus = win::GetFocus();
-    const int result = win::RunModalLoop(hwnd);
+    const int result = m_earlyResult ? *m_earlyResult : win::RunModalLoop(hwnd);
     win::DestroyWindow(hwnd);
     m_modal = false;
     if (win::IsWindow(previousFocus)) {
@@ -125,7 +126,11 @@ int CDialog::DoModal() {
 
 void CDialog::EndDialog(int result) {
     if (m_modal) {
-        win::EndModalLoop(m_hWnd, result);
+        if (win::IsInModalLoop(m_hWnd)) {
+            win::EndModalLoop(m_hWnd, result);
+        } else if (!m_earlyResult) {
+            m_earlyResult = result; // ended while it was being set up
+        }
     } else {
         ShowWindow(SW_HIDE);
     }

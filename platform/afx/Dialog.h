@@ -6,6 +6,8 @@
 #include "platform/afx/DialogTemplate.h"
 #include "platform/afx/Wnd.h"
 
+#include <optional>
+
 namespace afx {
 
 class CDialog : public CWnd {
@@ -47,6 +49,7 @@ protected:
 private:
     TemplateId m_templateId;
     bool m_modal = false;
+    std::optional<int> m_earlyResult; // EndDialog before the modal run began
 };
 
 // Gives the focus to the first enabled and visible tab stop of a window.

@@ -10,8 +10,8 @@
 namespace {
 
 std::string Describe(const char* action, const std::string& path, int err) {
-    return std::string(action) + " \"" + path + "\" failed: " +
-           std::generic_category().message(err);
+    return std::string(action) + " \"" + path +
+           "\" failed: " + std::generic_category().message(err);
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -45,27 +45,28 @@ bool WriteFileAtomic(const std::string& path, const std::vector<std::uint8_t>& b
         error = "cannot write a file without a name";
         return false;
     }
+    // Keep the permission bits of the file being replaced; a new file gets
+    // the usual 0666 less the umask (mkstemp itself creates 0600).
+    mode_t mode = 0;
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
     std::string temp = path + ".tmp-XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         error = Describe("creating a temporary file for", path, errno);
         return false;
     }
-    bool ok = WriteAll(fd, bytes);
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int err = ok ? 0 : errno;
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        err = errno;
-    }
     if (::close(fd) != 0 && ok) {
         ok = false;
         err = errno;
-    }
-    if (ok) {
-        // mkstemp creates the file 0600; give it the usual permissions.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::chmod(temp.c_str(), 0666 & ~mask);
     }
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
@@ -103,8 +104,8 @@ bool ReadWholeFile(const std::string& path, std::size_t maxBytes, std::vector<st
         return false;
     }
     if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        error = "\"" + path + "\" is larger than the " + std::to_string(maxBytes) +
-                " bytes allowed";
+        error =
+            "\"" + path + "\" is larger than the " + std::to_string(maxBytes) + " bytes allowed";
         ::close(fd);
         return false;
     }

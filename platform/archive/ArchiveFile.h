@@ -4,6 +4,8 @@
 // flushes it to disk, renames it over the target and flushes the directory,
 // so that the target holds either its old bytes or the new ones, never a mix.
 // On failure the target is left as it was and the temporary file is removed.
+// A replaced file keeps its permission bits; a new one gets 0666 less the
+// umask.
 #pragma once
 
 #include <cstddef>

@@ -36,7 +36,9 @@ void CArchiveS::PrefixError(const std::string& context) {
     }
 }
 
-std::size_t CArchiveS::GetPosition() const { return m_bStoring ? m_Buffer.size() : m_nPosition; }
+std::size_t CArchiveS::GetPosition() const {
+    return m_bStoring ? m_Buffer.size() : m_nPosition;
+}
 
 std::size_t CArchiveS::GetRemaining() const {
     return m_bStoring ? 0 : m_Buffer.size() - m_nPosition;
@@ -64,8 +66,8 @@ bool CArchiveS::Take(std::size_t count, const char* what, const std::uint8_t*& d
     if (count > GetRemaining()) {
         char text[160];
         std::snprintf(text, sizeof text,
-                      "archive truncated: %s needs %zu bytes at offset %zu, %zu left", what,
-                      count, m_nPosition, GetRemaining());
+                      "archive truncated: %s needs %zu bytes at offset %zu, %zu left", what, count,
+                      m_nPosition, GetRemaining());
         SetError(text);
         return false;
     }
@@ -166,7 +168,9 @@ float CArchiveS::ReadFloat() {
     return std::bit_cast<float>(static_cast<std::uint32_t>(GetLittleEndian(4, "a float")));
 }
 
-double CArchiveS::ReadDouble() { return std::bit_cast<double>(GetLittleEndian(8, "a double")); }
+double CArchiveS::ReadDouble() {
+    return std::bit_cast<double>(GetLittleEndian(8, "a double"));
+}
 
 bool CArchiveS::ReadBool() {
     const std::size_t offset = m_nPosition;

@@ -1,6 +1,8 @@
 #include "platform/archive/CGenericPrint.h"
 
-void CGenericPrint::PrintLine(const std::string& line) { m_Lines.push_back(line); }
+void CGenericPrint::PrintLine(const std::string& line) {
+    m_Lines.push_back(line);
+}
 
 std::string CGenericPrint::GetText() const {
     std::string text;

@@ -36,7 +36,8 @@ bool IsValidUtf8(std::string_view text) {
             }
             codePoint = (codePoint << 6) | (next & 0x3Fu);
         }
-        if (codePoint < min || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        if (codePoint < min || codePoint > 0x10FFFF ||
+            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
             return false;
         }
         i += extra + 1;

@@ -1,6 +1,7 @@
 #include "platform/methodlib/CAutosamplerInjectM48.h"
 
 #include "platform/archive/CGenericPrint.h"
+#include "platform/methodlib/CodeNames.h"
 #include "platform/methodlib/DisplayText.h"
 #include "platform/methodlib/MethodLimits.h"
 #include "platform/methodlib/RecordIO.h"
@@ -19,7 +20,8 @@ bool CAutosamplerInjectM48::Serialize(CArchiveS& ar) {
         r.m_fPreSampleAir = in.ReadFloat();
         r.m_fPostSampleAir = in.ReadFloat();
         r.m_fLoopOfflineTime = in.ReadFloat();
-        r.m_strVialReference = ReadText(in, CMethodLimits::s_nMaxTextBytes, "injection vial reference");
+        r.m_strVialReference =
+            ReadText(in, CMethodLimits::s_nMaxTextBytes, "injection vial reference");
     });
 }
 
@@ -38,7 +40,7 @@ void CAutosamplerInjectM48::Print(CGenericPrint& print) const {
     print.PrintLine("Injection Parameters");
     CTextTable table;
     table.AddField("Injection mode", InjectionModeToString(m_eInjectionMode));
-    table.AddField("Fill mode", std::to_string(m_nFillMode));
+    table.AddField("Fill mode", FillModeToString(m_nFillMode));
     table.AddField("Overfill factor", FormatFixed(m_fOverfillFactor, 1));
     table.AddField("Injection volume (µL)", FormatFixed(m_fInjectionVolume, 2));
     table.AddField("Pre-sample air (µL)", FormatFixed(m_fPreSampleAir, 1));
@@ -48,4 +50,6 @@ void CAutosamplerInjectM48::Print(CGenericPrint& print) const {
     table.Print(print, "  ");
 }
 
-bool CAutosamplerInjectM48::operator==(const CAutosamplerInjectM48& other) const { return Tie() == other.Tie(); }
+bool CAutosamplerInjectM48::operator==(const CAutosamplerInjectM48& other) const {
+    return Tie() == other.Tie();
+}

@@ -45,7 +45,10 @@ public:
     bool operator!=(const CAutosamplerInjectM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const { return std::tie(m_eInjectionMode, m_nFillMode, m_fOverfillFactor, m_fInjectionVolume, m_fPreSampleAir, m_fPostSampleAir, m_fLoopOfflineTime, m_strVialReference); }
+    auto Tie() const {
+        return std::tie(m_eInjectionMode, m_nFillMode, m_fOverfillFactor, m_fInjectionVolume,
+                        m_fPreSampleAir, m_fPostSampleAir, m_fLoopOfflineTime, m_strVialReference);
+    }
 
     INJECTION_MODE m_eInjectionMode = INJECTION_SEQUENTIAL;
     std::int32_t m_nFillMode = 1;

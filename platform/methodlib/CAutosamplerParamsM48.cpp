@@ -1,6 +1,7 @@
 #include "platform/methodlib/CAutosamplerParamsM48.h"
 
 #include "platform/archive/CGenericPrint.h"
+#include "platform/methodlib/CodeNames.h"
 #include "platform/methodlib/DisplayText.h"
 #include "platform/methodlib/RecordIO.h"
 #include "platform/methodlib/TextTable.h"
@@ -37,11 +38,13 @@ void CAutosamplerParamsM48::Print(CGenericPrint& print) const {
     table.AddField("Sample temperature (°C)", std::to_string(m_nSampleTempSetPoint));
     table.AddField("Sample temperature limit (+/- °C)", std::to_string(m_nSampleTempLimit));
     table.AddField("Draw depth (mm)", std::to_string(m_nDrawDepth));
-    table.AddField("Draw speed", std::to_string(m_nDrawSpeed));
+    table.AddField("Draw speed", DrawSpeedToString(m_nDrawSpeed));
     table.AddField("Custom draw speed (µL/s)", FormatFixed(m_fCustomDrawSpeed, 1));
-    table.AddField("Seek well bottom", std::to_string(m_nSeekWellBottom));
-    table.AddField("Check plate height", std::to_string(m_nCheckPlateHeight));
+    table.AddField("Seek well bottom", FlagToString(m_nSeekWellBottom));
+    table.AddField("Check plate height", FlagToString(m_nCheckPlateHeight));
     table.Print(print, "  ");
 }
 
-bool CAutosamplerParamsM48::operator==(const CAutosamplerParamsM48& other) const { return Tie() == other.Tie(); }
+bool CAutosamplerParamsM48::operator==(const CAutosamplerParamsM48& other) const {
+    return Tie() == other.Tie();
+}

@@ -42,7 +42,10 @@ public:
     bool operator!=(const CAutosamplerParamsM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const { return std::tie(m_nSampleTempSetPoint, m_nSampleTempLimit, m_nDrawDepth, m_nDrawSpeed, m_fCustomDrawSpeed, m_nSeekWellBottom, m_nCheckPlateHeight); }
+    auto Tie() const {
+        return std::tie(m_nSampleTempSetPoint, m_nSampleTempLimit, m_nDrawDepth, m_nDrawSpeed,
+                        m_fCustomDrawSpeed, m_nSeekWellBottom, m_nCheckPlateHeight);
+    }
 
     std::int32_t m_nSampleTempSetPoint = 20;
     std::int32_t m_nSampleTempLimit = 20;

@@ -1,6 +1,7 @@
 #include "platform/methodlib/CAutosamplerWashM48.h"
 
 #include "platform/archive/CGenericPrint.h"
+#include "platform/methodlib/CodeNames.h"
 #include "platform/methodlib/DisplayText.h"
 #include "platform/methodlib/RecordIO.h"
 #include "platform/methodlib/TextTable.h"
@@ -32,13 +33,15 @@ void CAutosamplerWashM48::Store(CArchiveS& ar) const {
 void CAutosamplerWashM48::Print(CGenericPrint& print) const {
     print.PrintLine("Wash Parameters");
     CTextTable table;
-    table.AddField("Wash frequency", std::to_string(m_nWashFrequency));
+    table.AddField("Wash frequency", WashFrequencyToString(m_nWashFrequency));
     table.AddField("Needle exterior wash (s)", std::to_string(m_nNeedleExteriorWashTime));
     table.AddField("Inject port wash (s)", std::to_string(m_nInjectPortWashTime));
     table.AddField("Wash cycles", std::to_string(m_nWashCycles));
     table.AddField("Purge replacement volume (µL)", FormatFixed(m_fPurgeReplacementVolume, 1));
-    table.AddField("Wash sequence", std::to_string(m_nWashSequence));
+    table.AddField("Wash sequence", WashSequenceToString(m_nWashSequence));
     table.Print(print, "  ");
 }
 
-bool CAutosamplerWashM48::operator==(const CAutosamplerWashM48& other) const { return Tie() == other.Tie(); }
+bool CAutosamplerWashM48::operator==(const CAutosamplerWashM48& other) const {
+    return Tie() == other.Tie();
+}

@@ -41,7 +41,10 @@ public:
     bool operator!=(const CAutosamplerWashM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const { return std::tie(m_nWashFrequency, m_nNeedleExteriorWashTime, m_nInjectPortWashTime, m_nWashCycles, m_fPurgeReplacementVolume, m_nWashSequence); }
+    auto Tie() const {
+        return std::tie(m_nWashFrequency, m_nNeedleExteriorWashTime, m_nInjectPortWashTime,
+                        m_nWashCycles, m_fPurgeReplacementVolume, m_nWashSequence);
+    }
 
     std::int32_t m_nWashFrequency = 1;
     std::int32_t m_nNeedleExteriorWashTime = 15;

@@ -32,7 +32,9 @@ void CExternalEvent::SetEvent(float time, EventType event, ActionType action, fl
     m_fParameter = parameter;
 }
 
-std::string CExternalEvent::GetTimeString() const { return FormatTableTime(m_fTime); }
+std::string CExternalEvent::GetTimeString() const {
+    return FormatTableTime(m_fTime);
+}
 
 std::string CExternalEvent::GetParameterString() const {
     if (m_eEvent >= EVENT_SWITCH_1 && m_eEvent <= EVENT_SWITCH_4) {
@@ -44,4 +46,6 @@ std::string CExternalEvent::GetParameterString() const {
     return FormatFixed(m_fParameter, 2);
 }
 
-bool CExternalEvent::operator==(const CExternalEvent& other) const { return Tie() == other.Tie(); }
+bool CExternalEvent::operator==(const CExternalEvent& other) const {
+    return Tie() == other.Tie();
+}

@@ -29,12 +29,28 @@ void CGradient::Store(CArchiveS& ar) const {
     ar.WriteFloat(m_fA);
 }
 
-std::string CGradient::GetTimeString() const { return FormatTableTime(m_fTime); }
-std::string CGradient::GetAString() const { return FormatFixed(m_fA, 1); }
-std::string CGradient::GetBString() const { return FormatFixed(m_fB, 1); }
-std::string CGradient::GetCString() const { return FormatFixed(m_fC, 1); }
-std::string CGradient::GetDString() const { return FormatFixed(m_fD, 1); }
-std::string CGradient::GetFlowString() const { return FormatFixed(m_fFlow, 3); }
-std::string CGradient::GetCurveString() const { return std::to_string(m_nCurve); }
+std::string CGradient::GetTimeString() const {
+    return FormatTableTime(m_fTime);
+}
+std::string CGradient::GetAString() const {
+    return FormatFixed(m_fA, 1);
+}
+std::string CGradient::GetBString() const {
+    return FormatFixed(m_fB, 1);
+}
+std::string CGradient::GetCString() const {
+    return FormatFixed(m_fC, 1);
+}
+std::string CGradient::GetDString() const {
+    return FormatFixed(m_fD, 1);
+}
+std::string CGradient::GetFlowString() const {
+    return FormatFixed(m_fFlow, 3);
+}
+std::string CGradient::GetCurveString() const {
+    return std::to_string(m_nCurve);
+}
 
-bool CGradient::operator==(const CGradient& other) const { return Tie() == other.Tie(); }
+bool CGradient::operator==(const CGradient& other) const {
+    return Tie() == other.Tie();
+}

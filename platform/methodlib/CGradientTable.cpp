@@ -59,9 +59,9 @@ int CGradientTable::AddTableEntry(const CGradient& entry) {
     if (GetCount() >= CMethodLimits::s_nMaxTableEntries) {
         return -1;
     }
-    const auto place = std::upper_bound(
-        m_Entries.begin(), m_Entries.end(), entry.GetTime(),
-        [](float time, const CGradient& other) { return time < other.GetTime(); });
+    const auto place =
+        std::upper_bound(m_Entries.begin(), m_Entries.end(), entry.GetTime(),
+                         [](float time, const CGradient& other) { return time < other.GetTime(); });
     const auto inserted = m_Entries.insert(place, entry);
     return static_cast<int>(inserted - m_Entries.begin());
 }
@@ -83,8 +83,9 @@ bool CGradientTable::GetTableEntry(int index, CGradient& entry) const {
 }
 
 void CGradientTable::Sort() {
-    std::stable_sort(m_Entries.begin(), m_Entries.end(),
-                     [](const CGradient& a, const CGradient& b) { return a.GetTime() < b.GetTime(); });
+    std::stable_sort(
+        m_Entries.begin(), m_Entries.end(),
+        [](const CGradient& a, const CGradient& b) { return a.GetTime() < b.GetTime(); });
 }
 
 bool CGradientTable::IsOrdered() const {

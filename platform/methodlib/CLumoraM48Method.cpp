@@ -6,8 +6,6 @@
 #include "platform/methodlib/MethodLimits.h"
 #include "platform/methodlib/RecordIO.h"
 
-#include <cstdio>
-
 namespace {
 
 bool CheckName(const std::string& text, const char* what, std::string& error) {
@@ -55,7 +53,9 @@ bool CLumoraM48Method::Validate(std::string& error) const {
     return m_MultiDim.Validate(error);
 }
 
-bool CLumoraM48Method::Serialize(CArchiveS& ar) { return ar.IsStoring() ? Store(ar) : Load(ar); }
+bool CLumoraM48Method::Serialize(CArchiveS& ar) {
+    return ar.IsStoring() ? Store(ar) : Load(ar);
+}
 
 void CLumoraM48Method::StorePayload(CArchiveS& ar) const {
     m_AutosamplerInject.Store(ar);

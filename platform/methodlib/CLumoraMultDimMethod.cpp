@@ -80,7 +80,9 @@ bool CLumoraMultDimMethod::SetFirstDimGradient(const CGradientTable& table) {
     return true;
 }
 
-int CLumoraMultDimMethod::AddSecDimGradient() { return AddSecDimGradient(DefaultTable()); }
+int CLumoraMultDimMethod::AddSecDimGradient() {
+    return AddSecDimGradient(DefaultTable());
+}
 
 int CLumoraMultDimMethod::AddSecDimGradient(const CGradientTable& table) {
     if (GetNumSecDimGradients() >= CMethodLimits::s_nMaxSecDimTables ||
@@ -268,8 +270,8 @@ void CLumoraMultDimMethod::LoadFields(CArchiveS& in) {
     m_SecDimGradients.assign(static_cast<std::size_t>(tables), CGradientTable());
     for (int i = 0; i < tables && in.IsOk(); ++i) {
         WithContext(in, "second-dimension table 2D-" + std::to_string(i + 1), [&] {
-            m_SecDimGradients[static_cast<std::size_t>(i)].Load(
-                in, CMethodLimits::s_nMaxSecDimEntries);
+            m_SecDimGradients[static_cast<std::size_t>(i)].Load(in,
+                                                                CMethodLimits::s_nMaxSecDimEntries);
         });
     }
 
@@ -282,8 +284,7 @@ void CLumoraMultDimMethod::LoadFields(CArchiveS& in) {
                           std::to_string(m_RPIdentifiers[i]) + " of " + std::to_string(tables));
         }
     }
-    ReadCount(in, CMethodLimits::s_nMaxSteps, CMethodLimits::s_nMaxSteps,
-              "salt-divert time count");
+    ReadCount(in, CMethodLimits::s_nMaxSteps, CMethodLimits::s_nMaxSteps, "salt-divert time count");
     for (float& time : m_SaltDivertTimes) {
         time = ReadFiniteFloat(in, "salt-divert time");
     }
@@ -315,15 +316,14 @@ void CLumoraMultDimMethod::Print(CGenericPrint& print) const {
     if (m_FirstDimGradient.IsEmpty()) {
         print.PrintLine("  No entries");
     } else {
-        CTextTable steps({"Step", "Flow(ml/min)", "A", "B", "C", "D", "2D Table", "Info",
-                          "Salt Divert(min)"});
+        CTextTable steps(
+            {"Step", "Flow(ml/min)", "A", "B", "C", "D", "2D Table", "Info", "Salt Divert(min)"});
         for (int i = 0; i < m_FirstDimGradient.GetCount(); ++i) {
             const CGradient& g = m_FirstDimGradient.GetEntries()[static_cast<std::size_t>(i)];
             const std::int32_t table = GetRPIdentifier(i) == 0 ? 1 : GetRPIdentifier(i);
-            steps.AddRow({std::to_string(i + 1), g.GetFlowString(), g.GetAString(),
-                          g.GetBString(), g.GetCString(), g.GetDString(),
-                          "2D-" + std::to_string(table), m_Info.GetInfoEntry(i),
-                          FormatFixed(GetSaltDivertTime(i), 2)});
+            steps.AddRow({std::to_string(i + 1), g.GetFlowString(), g.GetAString(), g.GetBString(),
+                          g.GetCString(), g.GetDString(), "2D-" + std::to_string(table),
+                          m_Info.GetInfoEntry(i), FormatFixed(GetSaltDivertTime(i), 2)});
         }
         steps.Print(print, "  ");
     }
@@ -356,7 +356,8 @@ bool CLumoraMultDimMethod::operator==(const CLumoraMultDimMethod& other) const {
     return m_eMethodType == other.m_eMethodType && m_FirstDimGradient == other.m_FirstDimGradient &&
            m_fTransferTime == other.m_fTransferTime &&
            m_nFirstDimFlowCurve == other.m_nFirstDimFlowCurve &&
-           m_SecDimGradients == other.m_SecDimGradients && m_RPIdentifiers == other.m_RPIdentifiers &&
+           m_SecDimGradients == other.m_SecDimGradients &&
+           m_RPIdentifiers == other.m_RPIdentifiers &&
            m_SaltDivertTimes == other.m_SaltDivertTimes &&
            m_SecDimInitCons == other.m_SecDimInitCons && m_Info == other.m_Info &&
            m_fSamplingSaltDivertTime == other.m_fSamplingSaltDivertTime &&

@@ -1,6 +1,7 @@
 #include "platform/methodlib/CPumpColumnSetupM48.h"
 
 #include "platform/archive/CGenericPrint.h"
+#include "platform/methodlib/CodeNames.h"
 #include "platform/methodlib/DisplayText.h"
 #include "platform/methodlib/RecordIO.h"
 #include "platform/methodlib/TextTable.h"
@@ -28,11 +29,13 @@ void CPumpColumnSetupM48::Store(CArchiveS& ar) const {
 void CPumpColumnSetupM48::Print(CGenericPrint& print) const {
     print.PrintLine("Column Set-up");
     CTextTable table;
-    table.AddField("Position", std::to_string(m_nPosition));
+    table.AddField("Position", ColumnPositionToString(m_nPosition));
     table.AddField("Equilibration time (min)", FormatFixed(m_fEquilibrationTime, 2));
     table.AddField("Set temperature (°C)", std::to_string(m_nSetTemperature));
     table.AddField("Temperature limit (+/- °C)", std::to_string(m_nTemperatureLimit));
     table.Print(print, "  ");
 }
 
-bool CPumpColumnSetupM48::operator==(const CPumpColumnSetupM48& other) const { return Tie() == other.Tie(); }
+bool CPumpColumnSetupM48::operator==(const CPumpColumnSetupM48& other) const {
+    return Tie() == other.Tie();
+}

@@ -36,7 +36,9 @@ public:
     bool operator!=(const CPumpColumnSetupM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const { return std::tie(m_nPosition, m_fEquilibrationTime, m_nSetTemperature, m_nTemperatureLimit); }
+    auto Tie() const {
+        return std::tie(m_nPosition, m_fEquilibrationTime, m_nSetTemperature, m_nTemperatureLimit);
+    }
 
     std::int32_t m_nPosition = 1;
     float m_fEquilibrationTime = 0.0f;

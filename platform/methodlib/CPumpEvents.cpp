@@ -16,7 +16,9 @@ bool CPumpEvents::Serialize(CArchiveS& ar) {
     });
 }
 
-void CPumpEvents::Store(CArchiveS& ar) const { m_Table.Store(ar); }
+void CPumpEvents::Store(CArchiveS& ar) const {
+    m_Table.Store(ar);
+}
 
 void CPumpEvents::Print(CGenericPrint& print) const {
     print.PrintLine("Event Timetable");
@@ -26,8 +28,8 @@ void CPumpEvents::Print(CGenericPrint& print) const {
     }
     CTextTable table({"Time", "Event", "Action", "Value"});
     for (const CExternalEvent& e : m_Table.GetEntries()) {
-        table.AddRow({e.GetTimeString(), e.GetEventString(), e.GetActionString(),
-                      e.GetParameterString()});
+        table.AddRow(
+            {e.GetTimeString(), e.GetEventString(), e.GetActionString(), e.GetParameterString()});
     }
     table.Print(print, "  ");
 }

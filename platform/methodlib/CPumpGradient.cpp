@@ -5,7 +5,9 @@
 #include "platform/methodlib/MethodLimits.h"
 #include "platform/methodlib/RecordIO.h"
 
-CPumpGradient::CPumpGradient() { m_Table.AddTableEntry(CGradient()); }
+CPumpGradient::CPumpGradient() {
+    m_Table.AddTableEntry(CGradient());
+}
 
 bool CPumpGradient::Serialize(CArchiveS& ar) {
     if (ar.IsStoring()) {
@@ -18,7 +20,9 @@ bool CPumpGradient::Serialize(CArchiveS& ar) {
     });
 }
 
-void CPumpGradient::Store(CArchiveS& ar) const { m_Table.Store(ar); }
+void CPumpGradient::Store(CArchiveS& ar) const {
+    m_Table.Store(ar);
+}
 
 void CPumpGradient::Print(CGenericPrint& print) const {
     print.PrintLine("Gradient Timetable");

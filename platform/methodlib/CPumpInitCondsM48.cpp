@@ -1,6 +1,7 @@
 #include "platform/methodlib/CPumpInitCondsM48.h"
 
 #include "platform/archive/CGenericPrint.h"
+#include "platform/methodlib/CodeNames.h"
 #include "platform/methodlib/DisplayText.h"
 #include "platform/methodlib/MethodLimits.h"
 #include "platform/methodlib/RecordIO.h"
@@ -21,10 +22,14 @@ bool CPumpInitCondsM48::Serialize(CArchiveS& ar) {
         r.m_fInitialA = in.ReadFloat();
         r.m_nHighPressureLimit = in.ReadInt32();
         r.m_nLowPressureLimit = in.ReadInt32();
-        r.m_strSolventNameA = ReadText(in, CMethodLimits::s_nMaxTextBytes, "initial conditions solvent A");
-        r.m_strSolventNameB = ReadText(in, CMethodLimits::s_nMaxTextBytes, "initial conditions solvent B");
-        r.m_strSolventNameC = ReadText(in, CMethodLimits::s_nMaxTextBytes, "initial conditions solvent C");
-        r.m_strSolventNameD = ReadText(in, CMethodLimits::s_nMaxTextBytes, "initial conditions solvent D");
+        r.m_strSolventNameA =
+            ReadText(in, CMethodLimits::s_nMaxTextBytes, "initial conditions solvent A");
+        r.m_strSolventNameB =
+            ReadText(in, CMethodLimits::s_nMaxTextBytes, "initial conditions solvent B");
+        r.m_strSolventNameC =
+            ReadText(in, CMethodLimits::s_nMaxTextBytes, "initial conditions solvent C");
+        r.m_strSolventNameD =
+            ReadText(in, CMethodLimits::s_nMaxTextBytes, "initial conditions solvent D");
         r.m_nSolventBInUse = in.ReadInt32();
         r.m_nSolventCInUse = in.ReadInt32();
         r.m_nSolventDInUse = in.ReadInt32();
@@ -70,12 +75,14 @@ void CPumpInitCondsM48::Print(CGenericPrint& print) const {
     table.AddField("Solvent B", "\"" + m_strSolventNameB + "\"");
     table.AddField("Solvent C", "\"" + m_strSolventNameC + "\"");
     table.AddField("Solvent D", "\"" + m_strSolventNameD + "\"");
-    table.AddField("Solvent B in use", std::to_string(m_nSolventBInUse));
-    table.AddField("Solvent C in use", std::to_string(m_nSolventCInUse));
-    table.AddField("Solvent D in use", std::to_string(m_nSolventDInUse));
-    table.AddField("Degasser mode", std::to_string(m_nDegasserMode));
+    table.AddField("Solvent B in use", FlagToString(m_nSolventBInUse));
+    table.AddField("Solvent C in use", FlagToString(m_nSolventCInUse));
+    table.AddField("Solvent D in use", FlagToString(m_nSolventDInUse));
+    table.AddField("Degasser mode", DegasserModeToString(m_nDegasserMode));
     table.AddField("Stroke volume (µL)", FormatFixed(m_fStrokeVolume, 0));
     table.Print(print, "  ");
 }
 
-bool CPumpInitCondsM48::operator==(const CPumpInitCondsM48& other) const { return Tie() == other.Tie(); }
+bool CPumpInitCondsM48::operator==(const CPumpInitCondsM48& other) const {
+    return Tie() == other.Tie();
+}

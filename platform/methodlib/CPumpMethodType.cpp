@@ -53,4 +53,6 @@ void CPumpMethodType::Print(CGenericPrint& print) const {
     table.Print(print, "  ");
 }
 
-bool CPumpMethodType::operator==(const CPumpMethodType& other) const { return Tie() == other.Tie(); }
+bool CPumpMethodType::operator==(const CPumpMethodType& other) const {
+    return Tie() == other.Tie();
+}

@@ -58,7 +58,10 @@ public:
     bool operator!=(const CPumpMethodType& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const { return std::tie(m_eType, m_fFlow, m_fTime, m_fB, m_fC, m_fD, m_fReplacementVolume, m_nCount, m_fNeedleExteriorTime, m_nPreparationMode); }
+    auto Tie() const {
+        return std::tie(m_eType, m_fFlow, m_fTime, m_fB, m_fC, m_fD, m_fReplacementVolume, m_nCount,
+                        m_fNeedleExteriorTime, m_nPreparationMode);
+    }
 
     MethodType m_eType = METHOD_NORMAL;
     float m_fFlow = 1.0f;

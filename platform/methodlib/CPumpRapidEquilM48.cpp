@@ -1,6 +1,7 @@
 #include "platform/methodlib/CPumpRapidEquilM48.h"
 
 #include "platform/archive/CGenericPrint.h"
+#include "platform/methodlib/CodeNames.h"
 #include "platform/methodlib/DisplayText.h"
 #include "platform/methodlib/RecordIO.h"
 #include "platform/methodlib/TextTable.h"
@@ -34,8 +35,10 @@ void CPumpRapidEquilM48::Print(CGenericPrint& print) const {
     table.AddField("Pre-column volume (µL)", FormatFixed(m_fPreColumnVolume, 3));
     table.AddField("Flow (mL/min)", FormatFixed(m_fFlow, 3));
     table.AddField("Time (min)", FormatFixed(m_fTime, 2));
-    table.AddField("Path", std::to_string(m_nPath));
+    table.AddField("Path", ColumnPositionToString(m_nPath));
     table.Print(print, "  ");
 }
 
-bool CPumpRapidEquilM48::operator==(const CPumpRapidEquilM48& other) const { return Tie() == other.Tie(); }
+bool CPumpRapidEquilM48::operator==(const CPumpRapidEquilM48& other) const {
+    return Tie() == other.Tie();
+}

@@ -37,7 +37,9 @@ public:
     bool operator!=(const CPumpRapidEquilM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const { return std::tie(m_fReequilibrationTime, m_fPreColumnVolume, m_fFlow, m_fTime, m_nPath); }
+    auto Tie() const {
+        return std::tie(m_fReequilibrationTime, m_fPreColumnVolume, m_fFlow, m_fTime, m_nPath);
+    }
 
     float m_fReequilibrationTime = 0.0f;
     float m_fPreColumnVolume = 0.0f;

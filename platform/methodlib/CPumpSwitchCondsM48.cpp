@@ -1,6 +1,7 @@
 #include "platform/methodlib/CPumpSwitchCondsM48.h"
 
 #include "platform/archive/CGenericPrint.h"
+#include "platform/methodlib/CodeNames.h"
 #include "platform/methodlib/RecordIO.h"
 #include "platform/methodlib/TextTable.h"
 
@@ -19,7 +20,7 @@ std::string SwitchStateToString(std::int32_t state) {
     case CPumpSwitchCondsM48::s_nSwitchToggle:
         return "Toggle";
     default:
-        return "Code " + std::to_string(state);
+        return CodeText(state);
     }
 }
 
@@ -67,7 +68,9 @@ void CPumpSwitchCondsM48::Print(CGenericPrint& print) const {
     table.Print(print, "  ");
 }
 
-bool CPumpSwitchCondsM48::operator==(const CPumpSwitchCondsM48& other) const { return Tie() == other.Tie(); }
+bool CPumpSwitchCondsM48::operator==(const CPumpSwitchCondsM48& other) const {
+    return Tie() == other.Tie();
+}
 
 std::int32_t CPumpSwitchCondsM48::GetSwitch(int n) const {
     switch (n) {

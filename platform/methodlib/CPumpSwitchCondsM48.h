@@ -62,7 +62,10 @@ public:
     bool operator!=(const CPumpSwitchCondsM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const { return std::tie(m_nSwitch1, m_nSwitch2, m_nSwitch3, m_nSwitch4, m_eAnalogOutput, m_eAuxValve1, m_eAuxValve2, m_eAuxValve3); }
+    auto Tie() const {
+        return std::tie(m_nSwitch1, m_nSwitch2, m_nSwitch3, m_nSwitch4, m_eAnalogOutput,
+                        m_eAuxValve1, m_eAuxValve2, m_eAuxValve3);
+    }
 
     std::int32_t m_nSwitch1 = 0;
     std::int32_t m_nSwitch2 = 0;

@@ -1,10 +1,10 @@
 #include "platform/methodlib/CSecDimPumpInitCons.h"
 
 #include "platform/archive/CGenericPrint.h"
+#include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/methodlib/MethodLimits.h"
 #include "platform/methodlib/RecordIO.h"
 #include "platform/methodlib/TextTable.h"
-#include "platform/methodlib/CLumoraMultDimMethod.h"
 
 bool CSecDimPumpInitCons::Serialize(CArchiveS& ar) {
     if (ar.IsStoring()) {
@@ -14,8 +14,10 @@ bool CSecDimPumpInitCons::Serialize(CArchiveS& ar) {
     return LoadRecord(*this, ar, [](CSecDimPumpInitCons& r, CArchiveS& in) {
         r.m_nHighPressureLimit = in.ReadInt32();
         r.m_nLowPressureLimit = in.ReadInt32();
-        r.m_strSolventNameE = ReadText(in, CMethodLimits::s_nMaxTextBytes, "second-dimension initial conditions solvent E");
-        r.m_strSolventNameF = ReadText(in, CMethodLimits::s_nMaxTextBytes, "second-dimension initial conditions solvent F");
+        r.m_strSolventNameE = ReadText(in, CMethodLimits::s_nMaxTextBytes,
+                                       "second-dimension initial conditions solvent E");
+        r.m_strSolventNameF = ReadText(in, CMethodLimits::s_nMaxTextBytes,
+                                       "second-dimension initial conditions solvent F");
     });
 }
 
@@ -36,7 +38,9 @@ void CSecDimPumpInitCons::Print(CGenericPrint& print) const {
     table.Print(print, "  ");
 }
 
-bool CSecDimPumpInitCons::operator==(const CSecDimPumpInitCons& other) const { return Tie() == other.Tie(); }
+bool CSecDimPumpInitCons::operator==(const CSecDimPumpInitCons& other) const {
+    return Tie() == other.Tie();
+}
 
 CSecDimPumpInitCons::CSecDimPumpInitCons(const CLumoraMultDimMethod& method)
     : CSecDimPumpInitCons(method.GetSecDimPumpInitCons()) {}

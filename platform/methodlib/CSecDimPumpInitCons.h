@@ -37,7 +37,10 @@ public:
     bool operator!=(const CSecDimPumpInitCons& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const { return std::tie(m_nHighPressureLimit, m_nLowPressureLimit, m_strSolventNameE, m_strSolventNameF); }
+    auto Tie() const {
+        return std::tie(m_nHighPressureLimit, m_nLowPressureLimit, m_strSolventNameE,
+                        m_strSolventNameF);
+    }
 
     std::int32_t m_nHighPressureLimit = 5000;
     std::int32_t m_nLowPressureLimit = 0;

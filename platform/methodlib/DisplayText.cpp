@@ -1,14 +1,10 @@
 #include "platform/methodlib/DisplayText.h"
 
-#include <cstdio>
+#include "platform/text/NumberText.h"
 
+// Display texts never follow the process locale: a decimal point always.
 std::string FormatFixed(double value, int decimals) {
-    char text[512];
-    const int n = std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    if (n < 0 || static_cast<std::size_t>(n) >= sizeof text) {
-        return "?";
-    }
-    return text;
+    return text::FormatFixed(value, decimals);
 }
 
 std::string FormatTableTime(float time) {

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 9> s_EventNames = {
-    "Switch 1",      "Switch 2",    "Switch 3",    "Switch 4",   "Set Temperature",
+    "Switch 1",      "Switch 2",    "Switch 3",    "Switch 4",    "Set Temperature",
     "Column Change", "Aux Valve 1", "Aux Valve 2", "Aux Valve 3",
 };
 

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr std::array<std::string_view, 7> s_Names = {
-    "Normal",          "Wet Prime",   "Wash Needle",      "Refresh Syringe",
-    "System Preparation", "Equilibrate", "Condition Column",
+    "Normal",      "Wet Prime",        "Wash Needle", "Refresh Syringe", "System Preparation",
+    "Equilibrate", "Condition Column",
 };
 
 } // namespace

@@ -28,7 +28,9 @@ void WriteCount(CArchiveS& ar, int count);
 std::string ReadText(CArchiveS& ar, std::size_t maxBytes, const char* field);
 
 // An enumeration stored as int32; every value of the underlying type is kept.
-template <class Enum> Enum ReadEnum(CArchiveS& ar) { return static_cast<Enum>(ar.ReadInt32()); }
+template <class Enum> Enum ReadEnum(CArchiveS& ar) {
+    return static_cast<Enum>(ar.ReadInt32());
+}
 template <class Enum> void WriteEnum(CArchiveS& ar, Enum value) {
     ar.WriteInt32(static_cast<std::int32_t>(value));
 }

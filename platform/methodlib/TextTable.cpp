@@ -8,7 +8,9 @@
 
 CTextTable::CTextTable(std::vector<std::string> header) : m_Header(std::move(header)) {}
 
-void CTextTable::AddRow(std::vector<std::string> cells) { m_Rows.push_back(std::move(cells)); }
+void CTextTable::AddRow(std::vector<std::string> cells) {
+    m_Rows.push_back(std::move(cells));
+}
 
 void CTextTable::AddField(const std::string& label, const std::string& value) {
     AddRow({label + ":", value});

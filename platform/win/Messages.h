@@ -52,6 +52,8 @@ inline constexpr std::uint16_t CBN_SELCHANGE = 1;
 inline constexpr std::uint16_t CBN_SETFOCUS = 3;
 inline constexpr std::uint16_t CBN_KILLFOCUS = 4;
 inline constexpr std::uint16_t LBN_SELCHANGE = 1;
+inline constexpr std::uint16_t LBN_SETFOCUS = 4;
+inline constexpr std::uint16_t LBN_KILLFOCUS = 5;
 
 // Notification codes carried by WM_NOTIFY.
 inline constexpr UINT NM_CLICK = static_cast<UINT>(-2);

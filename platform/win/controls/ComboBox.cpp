@@ -6,8 +6,20 @@
 
 namespace win {
 
-ItemListControl::ItemListControl(HWND hwnd, bool sorted, std::uint16_t selChangeCode)
-    : Control(hwnd), m_items(sorted), m_selChangeCode(selChangeCode) {}
+ItemListControl::ItemListControl(HWND hwnd, bool sorted, Codes codes)
+    : Control(hwnd), m_items(sorted), m_codes(codes) {}
+
+std::optional<LRESULT> ItemListControl::DefaultProc(UINT msg, WPARAM, LPARAM) {
+    if (msg == WM_SETFOCUS) {
+        NotifyParent(m_codes.setFocus);
+        return 0;
+    }
+    if (msg == WM_KILLFOCUS) {
+        NotifyParent(m_codes.killFocus);
+        return 0;
+    }
+    return std::nullopt;
+}
 
 int ItemListControl::AddString(const std::string& text) {
     const int index = m_items.Add(text);
@@ -44,16 +56,20 @@ bool ItemListControl::Choose(int index) {
     }
     m_items.Select(index);
     ContentChanged();
-    NotifyParent(m_selChangeCode);
+    NotifyParent(m_codes.selChange);
     return true;
 }
 
-ComboBox::ComboBox(HWND hwnd) : ItemListControl(hwnd, HasStyle(hwnd, CBS_SORT), CBN_SELCHANGE) {}
+ComboBox::ComboBox(HWND hwnd)
+    : ItemListControl(hwnd, HasStyle(hwnd, CBS_SORT),
+                      {CBN_SELCHANGE, CBN_SETFOCUS, CBN_KILLFOCUS}) {}
 
 std::optional<std::string> ComboBox::DisplayText() const {
     return Items().Text(Items().Selection()).value_or(std::string());
 }
 
-ListBox::ListBox(HWND hwnd) : ItemListControl(hwnd, HasStyle(hwnd, LBS_SORT), LBN_SELCHANGE) {}
+ListBox::ListBox(HWND hwnd)
+    : ItemListControl(hwnd, HasStyle(hwnd, LBS_SORT),
+                      {LBN_SELCHANGE, LBN_SETFOCUS, LBN_KILLFOCUS}) {}
 
 } // namespace win

@@ -71,12 +71,19 @@ public:
     // A person picks an item.
     bool Choose(int index);
 
+    std::optional<LRESULT> DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
 protected:
-    ItemListControl(HWND hwnd, bool sorted, std::uint16_t selChangeCode);
+    struct Codes {
+        std::uint16_t selChange;
+        std::uint16_t setFocus;
+        std::uint16_t killFocus;
+    };
+    ItemListControl(HWND hwnd, bool sorted, Codes codes);
 
 private:
     ItemList m_items;
-    std::uint16_t m_selChangeCode;
+    Codes m_codes;
 };
 
 // Drop-down list combo box; its window text is the selected item.

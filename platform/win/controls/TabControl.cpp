@@ -68,6 +68,9 @@ bool TabControl::ClickTab(int index) {
     if (index < 0 || index >= GetItemCount()) {
         return false;
     }
+    if (index == m_selection) {
+        return true; // the tab already shown: nothing happens
+    }
     const HWND self = Handle();
     const HWND parent = GetParent(self);
     NotifyHeader header{self, GetDlgCtrlID(self), TCN_SELCHANGING};

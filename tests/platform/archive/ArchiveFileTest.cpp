@@ -34,10 +34,16 @@ TEST_F(ArchiveFileTest, WriteReplacesFileAndLeavesNoTemporary) {
     CArchiveS first;
     first.WriteInt32(1);
     ASSERT_TRUE(first.WriteToFile(path)) << first.GetError();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
     CArchiveS second;
     second.WriteString("second");
     ASSERT_TRUE(second.WriteToFile(path)) << second.GetError();
     EXPECT_EQ(FilesInDir(), 1u);
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
 
     CArchiveS in = CArchiveS::FromFile(path);
     ASSERT_TRUE(in.IsOk()) << in.GetError();

@@ -12,7 +12,9 @@
 
 namespace {
 
-CArchiveS Reopen(const CArchiveS& stored) { return CArchiveS(stored.GetBuffer()); }
+CArchiveS Reopen(const CArchiveS& stored) {
+    return CArchiveS(stored.GetBuffer());
+}
 
 TEST(CArchiveSTest, ValuesRoundTripBitExactAndLittleEndian) {
     const float quietNaN = std::bit_cast<float>(0x7FC01234u);
@@ -75,8 +77,7 @@ TEST(CArchiveSTest, HostileStringLengthIsRefusedBeforeReading) {
     CArchiveS in = Reopen(out);
     EXPECT_EQ(in.ReadString(1024), "");
     EXPECT_FALSE(in.IsOk());
-    EXPECT_NE(in.GetError().find("more than the 1024 allowed"), std::string::npos)
-        << in.GetError();
+    EXPECT_NE(in.GetError().find("more than the 1024 allowed"), std::string::npos) << in.GetError();
 
     // Within the limit but longer than what is left: truncated.
     CArchiveS shortData(std::vector<std::uint8_t>{10, 0, 0, 0, 'a', 'b'});
