@@ -50,15 +50,16 @@ protected:
     }
 };
 
-void Step(const std::string& what) { std::cout << "  user: " << what << '\n'; }
+void Step(const std::string& what) {
+    std::cout << "  user: " << what << '\n';
+}
 
 } // namespace
 
 int main() {
     simuser::SimulatedUser user;
-    user.SetFailureHandler([](const std::string& failure) {
-        std::cout << "  FAILED: " << failure << '\n';
-    });
+    user.SetFailureHandler(
+        [](const std::string& failure) { std::cout << "  FAILED: " << failure << '\n'; });
 
     DemoDialog dialog;
     user.OnModal([](simuser::SimulatedUser& u, win::HWND) {

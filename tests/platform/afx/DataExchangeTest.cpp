@@ -194,7 +194,8 @@ TEST_F(DataExchangeTest, NumbersIgnoreTheProcessLocale) {
     struct Comma : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
     };
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new Comma));
     ExchangeDialog dialog;
     dialog.m_volume = 12.5f;
     user.OnModal([](simuser::SimulatedUser& u, win::HWND) {
