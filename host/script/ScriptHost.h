@@ -1,0 +1,42 @@
+// What a script asks of the host beyond what the simulated user does: the
+// documents, the views and the command menu. The host program implements
+// it; tests may implement it too.
+#pragma once
+
+#include "platform/win/Types.h"
+
+#include <optional>
+#include <string>
+
+namespace hostscript {
+
+// A host operation's outcome: nullopt when it succeeded, else why not.
+using HostError = std::optional<std::string>;
+
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+
+    // A new method document, titled after file when given (else
+    // "Untitled.l48"). With a type the method-type prompt is answered with
+    // it ("single", "custom", "step" or "sampling"); without one the prompt,
+    // when it shows, takes the following script lines.
+    virtual HostError New(const std::optional<std::string>& file,
+                          const std::optional<std::string>& type) = 0;
+    virtual HostError Open(const std::string& file) = 0;
+    // The host's validation before a direct injection.
+    virtual HostError Inject() = 0;
+    virtual HostError Save(const std::optional<std::string>& file) = 0;
+    virtual HostError Close() = 0;
+    // Makes a view active: "pump", "autosampler" or "status".
+    virtual HostError ShowView(const std::string& name) = 0;
+    virtual HostError Menu(const std::string& item) = 0;
+
+    // The window a person looks at: the active page of the active view (its
+    // child panels included), or the null handle.
+    virtual win::HWND ActiveSurface() = 0;
+    // The active view's window, whose tab strip is the target "view".
+    virtual win::HWND ActiveView() = 0;
+};
+
+} // namespace hostscript

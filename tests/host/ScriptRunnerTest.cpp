@@ -1,0 +1,210 @@
+// The script runner against a small fake host: one page with a field, a
+// button that may complain in a box, and a button that opens a modal dialog.
+#include "host/script/ScriptRunner.h"
+#include "platform/afx/DataExchange.h"
+#include "platform/afx/Dialog.h"
+#include "platform/afx/MessageBox.h"
+#include "platform/storage/Registry.h"
+#include "platform/win/Styles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using namespace afx;
+
+enum : int { IDC_TIME = 100, IDC_ADD = 101, IDC_OPTIONS = 102, IDC_FLOW = 103 };
+
+const TemplateRegistration s_templates({
+    DialogTemplate{"FAKEPAGE",
+                   "Page",
+                   {0, 0, 200, 100},
+                   0,
+                   {tpl::Label("&Time (mins)", {5, 5, 60, 15}),
+                    tpl::Edit(IDC_TIME, {65, 5, 120, 15}),
+                    tpl::Push(IDC_ADD, "ADD", {5, 30, 50, 45}),
+                    tpl::Push(IDC_OPTIONS, "&Options...", {60, 30, 120, 45})}},
+    DialogTemplate{"FAKEOPTIONS",
+                   "Options",
+                   {0, 0, 150, 60},
+                   0,
+                   {tpl::Label("&Flow (mL/min)", {5, 5, 60, 15}),
+                    tpl::Edit(IDC_FLOW, {65, 5, 120, 15}),
+                    tpl::DefPush(win::IDOK, "OK", {5, 40, 50, 55}),
+                    tpl::Push(win::IDCANCEL, "Cancel", {60, 40, 110, 55})}},
+});
+
+class OptionsDialog : public CDialog {
+public:
+    OptionsDialog() : CDialog("FAKEOPTIONS") {}
+    float m_flow = 1.0f;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_TextFixed(pDX, IDC_FLOW, m_flow, 3);
+        DDV_MinMaxFloat(pDX, m_flow, 0.0f, 10.0f);
+    }
+};
+
+class FakePage : public CDialog {
+public:
+    FakePage() : CDialog("FAKEPAGE") {}
+    float m_flow = 1.0f;
+    int m_added = 0;
+
+protected:
+    void DeclareMessageMap(MessageMap& map) override {
+        CDialog::DeclareMessageMap(map);
+        map.OnCommand(IDC_ADD, [this] {
+            if (GetDlgItemText(IDC_TIME).empty()) {
+                AfxMessageBox("First entry must have time 0.0", win::MB_ICONWARNING);
+                return;
+            }
+            ++m_added;
+        });
+        map.OnCommand(IDC_OPTIONS, [this] {
+            OptionsDialog options;
+            options.m_flow = m_flow;
+            if (options.DoModal() == win::IDOK) {
+                m_flow = options.m_flow;
+            }
+        });
+    }
+};
+
+class FakeHost : public hostscript::ScriptHost {
+public:
+    FakeHost() { page.Create("FAKEPAGE"); }
+    hostscript::HostError New(const std::optional<std::string>&,
+                              const std::optional<std::string>&) override {
+        return std::nullopt;
+    }
+    hostscript::HostError Open(const std::string& file) override { return "cannot open " + file; }
+    hostscript::HostError Inject() override { return std::nullopt; }
+    hostscript::HostError Save(const std::optional<std::string>&) override { return std::nullopt; }
+    hostscript::HostError Close() override { return std::nullopt; }
+    hostscript::HostError ShowView(const std::string&) override { return std::nullopt; }
+    hostscript::HostError Menu(const std::string&) override { return std::nullopt; }
+    win::HWND ActiveSurface() override { return page.m_hWnd; }
+    win::HWND ActiveView() override { return page.m_hWnd; }
+
+    FakePage page;
+};
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root =
+            std::filesystem::temp_directory_path() /
+            ("lumora-script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        setenv("LUMORA_ROOT", root.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("LUMORA_ROOT");
+        std::filesystem::remove_all(root);
+        win::DestroyAllWindows();
+    }
+    hostscript::ScriptResult Run(const std::string& script) {
+        hostscript::ScriptRunner runner(host, user, out);
+        return runner.RunText(script);
+    }
+
+    std::filesystem::path root;
+    simuser::SimulatedUser user;
+    FakeHost host;
+    std::ostringstream out;
+};
+
+TEST_F(ScriptRunnerTest, ActionsAndExpectationsPass) {
+    const auto result = Run("# fill the form\n"
+                            "type \"Time (mins)\" 5.0\n"
+                            "expect \"&Time (mins)\" text 5.0\n"
+                            "click ADD\n"
+                            "expect edit:1 enabled\n"
+                            "expect #102 visible\n");
+    EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+    EXPECT_EQ(host.page.m_added, 1);
+}
+
+TEST_F(ScriptRunnerTest, TheFirstFailingLineStopsTheScript) {
+    const auto result = Run("type \"Time (mins)\" 5.0\n"
+                            "\n"
+                            "expect \"Time (mins)\" text 5.00\n"
+                            "click ADD\n");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.line, 3);
+    EXPECT_EQ(result.message, "expected \"Time (mins)\" text \"5.00\", found \"5.0\"");
+    EXPECT_EQ(host.page.m_added, 0);
+}
+
+TEST_F(ScriptRunnerTest, ABoxTakesTheNextLineOrAnAnnouncedOne) {
+    EXPECT_TRUE(Run("click ADD\n"
+                    "box \"First entry must have time 0.0\" OK\n")
+                    .ok);
+    EXPECT_TRUE(Run("box *\n"
+                    "click ADD\n")
+                    .ok);
+    const auto unexpected = Run("click ADD\n"
+                                "click ADD\n");
+    EXPECT_FALSE(unexpected.ok);
+    EXPECT_EQ(unexpected.line, 2);
+    EXPECT_NE(unexpected.message.find("First entry must have time 0.0"), std::string::npos);
+    const auto wrongText = Run("click ADD\n"
+                               "box \"Something else\"\n");
+    EXPECT_FALSE(wrongText.ok);
+    EXPECT_EQ(wrongText.line, 2);
+}
+
+TEST_F(ScriptRunnerTest, AModalDialogTakesTheFollowingLinesUntilItCloses) {
+    const auto result = Run("click \"Options...\"\n"
+                            "type \"Flow (mL/min)\" 12\n"
+                            "click OK\n"
+                            "box \"Enter a number from 0 to 10.\"\n"
+                            "type \"Flow (mL/min)\" 2.5\n"
+                            "click OK\n"
+                            "type \"Time (mins)\" 1\n");
+    EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+    EXPECT_EQ(host.page.m_flow, 2.5f);
+    EXPECT_EQ(user.Text("Time (mins)"), "1");
+
+    const auto leftOpen = Run("click \"Options...\"\n"
+                              "type \"Flow (mL/min)\" 3\n");
+    EXPECT_FALSE(leftOpen.ok);
+    EXPECT_EQ(leftOpen.message, "dialog \"Options\" is still open at the end of the script");
+    EXPECT_EQ(host.page.m_flow, 2.5f); // cancelled
+}
+
+TEST_F(ScriptRunnerTest, UnknownTargetsCommandsAndHostErrorsAreReported) {
+    auto r = Run("click Nothing\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("\"Nothing\""), std::string::npos);
+    r = Run("frobnicate\n");
+    EXPECT_EQ(r.message, "unknown command \"frobnicate\"");
+    r = Run("open missing.l48\n");
+    EXPECT_EQ(r.message, "cannot open missing.l48");
+    r = Run("row grid:1 0\n");
+    EXPECT_EQ(r.message, "usage: row TARGET N");
+}
+
+TEST_F(ScriptRunnerTest, ConfigValuesAreIntegersOrText) {
+    const auto result = Run(
+        "config set \"Inlets\\InletKernel\\LumoraM48Control\\Configuration\\Loop Size\" 100\n"
+        "config set \"Inlets\\X\\Name\" 7 --text\n"
+        "config expect \"Inlets\\InletKernel\\LumoraM48Control\\Configuration\\Loop Size\" 100\n"
+        "config expect \"Inlets\\X\\Name\" 7\n");
+    EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+    storage::Registry registry;
+    EXPECT_EQ(registry.ReadInt("Inlets\\InletKernel\\LumoraM48Control\\Configuration\\Loop Size"),
+              100);
+    EXPECT_EQ(registry.ReadText("Inlets\\X\\Name"), "7");
+    const auto missing = Run("config expect \"Inlets\\X\\Other\" 1\n");
+    EXPECT_EQ(missing.message, "expected \"Inlets\\X\\Other\" \"1\", found no value");
+}
+
+} // namespace
