@@ -69,7 +69,8 @@ bool MessageMap::DispatchNotify(win::NotifyHeader* header, LRESULT* result) cons
 bool MessageMap::DispatchUpdate(CCmdUI& ui) const {
     for (auto it = m_updates.rbegin(); it != m_updates.rend(); ++it) {
         if (it->id == ui.m_nID) {
-            it->handler(ui);
+            UpdateHandler handler = it->handler;
+            handler(ui);
             ui.m_handled = true;
             return true;
         }

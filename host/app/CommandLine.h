@@ -1,0 +1,29 @@
+// The command line of lumora-host: subcommands, their options and help.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hostapp {
+
+struct Command {
+    std::string name;                // "new", "show", "config", "script"
+    std::vector<std::string> args;   // positional words
+    std::optional<std::string> type; // new --type
+    bool forceText = false;          // config set --text
+    bool help = false;
+};
+
+struct ParsedCommandLine {
+    std::optional<Command> command;
+    std::string error; // set when the words make no command
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& words);
+
+// Help texts: the program's, or one subcommand's.
+std::string ProgramHelp();
+std::string CommandHelp(const std::string& name);
+
+} // namespace hostapp

@@ -1,0 +1,279 @@
+#include "host/app/HostSession.h"
+
+#include "host/app/HostView.h"
+
+#include "platform/archive/CGenericPrint.h"
+#include "platform/hostlibs/document/CGenericData.h"
+#include "platform/hostlibs/document/CGenericDoc.h"
+#include "platform/hostlibs/frame/CCommandMenu.h"
+#include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
+#include "platform/hostlibs/propertyview/CGenericPropertyView.h"
+#include "platform/hostlibs/shell/QuorixWindow.h"
+#include "platform/simuser/SimulatedUser.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/Window.h"
+
+#include <filesystem>
+
+namespace hostapp {
+namespace {
+
+constexpr int kFirstViewId = 0xE900;
+constexpr const char* kUntitled = "Untitled.l48";
+
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+} // namespace
+
+HostSession::HostSession(simuser::SimulatedUser& user, std::ostream& out)
+    : m_user(user), m_out(out), m_app("Quorix") {}
+
+HostSession::~HostSession() {
+    Close();
+    SetQuorixWindow({});
+    m_app.m_pMainWnd = nullptr;
+}
+
+bool HostSession::Start(std::string& error) {
+    if (!m_plugin.Load(error)) {
+        return false;
+    }
+    if (!m_frame.HasWindow() && !m_frame.Create("Quorix")) {
+        error = "cannot create the main window";
+        return false;
+    }
+    m_app.m_pMainWnd = &m_frame;
+    m_app.m_pszHelpFilePath = "Quorix.HLP";
+    SetQuorixWindow(m_frame.m_hWnd);
+    return true;
+}
+
+std::optional<std::string> HostSession::PromptChoiceFor(const std::string& type) {
+    if (type == "single") {
+        return "Single Dimension";
+    }
+    if (type == "custom") {
+        return "Custom Two Dimension";
+    }
+    if (type == "step") {
+        return "Comprehensive Two Dimension Step";
+    }
+    if (type == "sampling") {
+        return "Comprehensive Two Dimension Sampling";
+    }
+    return std::nullopt;
+}
+
+hostscript::HostError HostSession::CreateDocument(std::unique_ptr<CGenericDoc>& document) {
+    const afx::CRuntimeClass* cls = m_plugin.GetDocumentClass();
+    afx::CObject* object = cls != nullptr ? cls->CreateObject() : nullptr;
+    document.reset(afx::DynamicDowncast<CGenericDoc>(object));
+    if (!document) {
+        delete object;
+        return "the plug-in's document class cannot be created";
+    }
+    return std::nullopt;
+}
+
+afx::CView* HostSession::MakePluginView(const afx::CRuntimeClass* cls, const std::string& missing) {
+    if (cls != nullptr) {
+        afx::CObject* object = cls->CreateObject();
+        if (auto* view = afx::DynamicDowncast<afx::CView>(object)) {
+            return view;
+        }
+        delete object;
+    }
+    return new CHostView(missing);
+}
+
+void HostSession::CreateViews() {
+    m_views.clear();
+    m_views.emplace_back(new CHostView("Quorix: the method " + m_document->GetTitle()));
+    m_views.emplace_back(
+        MakePluginView(m_plugin.GetPumpViewClass(), "The pump view is not available."));
+    m_views.emplace_back(MakePluginView(afx::CRuntimeClass::FromName("CLumoraM48AutosamplerView"),
+                                        "The autosampler view is not available."));
+    m_views.emplace_back(MakePluginView(afx::CRuntimeClass::FromName("CMulDimStatusView"),
+                                        "The status view is not available."));
+    m_views.emplace_back(new CHostView("Quorix: run queue"));
+
+    std::vector<afx::CView*> list;
+    for (std::size_t i = 0; i < m_views.size(); ++i) {
+        afx::CView* view = m_views[i].get();
+        m_document->AddView(view);
+        m_frame.MakeViewWindow(view, kFirstViewId + static_cast<int>(i));
+        list.push_back(view);
+    }
+    m_frame.SetViewList(list);
+    m_frame.SwitchView(list[0], true);
+}
+
+void HostSession::DestroyViews() {
+    m_frame.SetViewList({});
+    for (auto& view : m_views) {
+        m_frame.RemoveView(view.get());
+    }
+    // Newest first, as the host would tear its windows down.
+    while (!m_views.empty()) {
+        m_views.pop_back();
+    }
+    win::PumpMessages();
+}
+
+hostscript::HostError HostSession::New(const std::optional<std::string>& file,
+                                       const std::optional<std::string>& type) {
+    std::optional<std::string> choice;
+    if (type) {
+        choice = PromptChoiceFor(*type);
+        if (!choice) {
+            return "unknown method type \"" + *type + "\" (single, custom, step or sampling)";
+        }
+    }
+    Close();
+    std::unique_ptr<CGenericDoc> document;
+    if (auto error = CreateDocument(document)) {
+        return error;
+    }
+    m_document = std::move(document);
+    m_document->SetTitle(file ? FileName(*file) : kUntitled);
+    CreateViews();
+    if (choice) {
+        m_user.OnModal([caption = *choice](simuser::SimulatedUser& u, win::HWND) {
+            u.Click(caption);
+            u.Click("OK");
+        });
+    }
+    if (!m_document->OnNewDocument()) {
+        const std::string reason = m_document->GetErrorText();
+        Close();
+        return "cannot create a new method: " + reason;
+    }
+    if (file) {
+        m_document->SetPathName(*file);
+    }
+    for (auto& view : m_views) {
+        view->OnInitialUpdate();
+    }
+    return std::nullopt;
+}
+
+hostscript::HostError HostSession::Open(const std::string& file) {
+    Close();
+    std::unique_ptr<CGenericDoc> document;
+    if (auto error = CreateDocument(document)) {
+        return error;
+    }
+    // The method comes from the file: the document is not yet any view's,
+    // so opening asks nothing of the person.
+    if (!document->OnOpenDocument(file)) {
+        return "cannot open " + file + ": " + document->GetErrorText();
+    }
+    m_document = std::move(document);
+    CreateViews();
+    for (auto& view : m_views) {
+        view->OnInitialUpdate();
+    }
+    return std::nullopt;
+}
+
+hostscript::HostError HostSession::Inject() {
+    if (!m_document) {
+        return "no method is open";
+    }
+    const int goOn = m_document->ValidateData(CGenericData::s_nValidateInject);
+    m_out << (goOn ? "inject: the method is validated and saved\n"
+                   : "inject: the injection does not go on\n");
+    return std::nullopt;
+}
+
+hostscript::HostError HostSession::Save(const std::optional<std::string>& file) {
+    if (!m_document) {
+        return "no method is open";
+    }
+    const std::string path = file ? *file : m_document->GetPathName();
+    if (path.empty()) {
+        return "the method " + m_document->GetTitle() + " has no file name: save FILE";
+    }
+    if (!m_document->OnSaveDocument(path)) {
+        const std::string reason = m_document->GetErrorText();
+        return "cannot save " + path + (reason.empty() ? std::string() : ": " + reason);
+    }
+    return std::nullopt;
+}
+
+hostscript::HostError HostSession::Close() {
+    if (!m_document) {
+        return std::nullopt;
+    }
+    m_document->OnCloseDocument();
+    DestroyViews();
+    m_document.reset();
+    win::PumpMessages();
+    return std::nullopt;
+}
+
+hostscript::HostError HostSession::ShowView(const std::string& name) {
+    if (!m_document) {
+        return "no method is open";
+    }
+    int index = -1;
+    if (name == "pump") {
+        index = 1;
+    } else if (name == "autosampler") {
+        index = 2;
+    } else if (name == "status") {
+        index = 3;
+    } else {
+        return "unknown view \"" + name + "\" (pump, autosampler or status)";
+    }
+    afx::CView* view = m_frame.GetView(index);
+    if (view == nullptr || !m_frame.SwitchView(view, true)) {
+        return "the " + name + " view cannot be shown";
+    }
+    return std::nullopt;
+}
+
+hostscript::HostError HostSession::Menu(const std::string& item) {
+    for (CCommandMenu* menu : m_frame.GetCommandMenus()) {
+        if (const int id = menu->FindItem(item)) {
+            if (!menu->IsEnabled(id)) {
+                return "the menu item \"" + item + "\" is disabled";
+            }
+            menu->Invoke(id);
+            return std::nullopt;
+        }
+    }
+    return "no menu has an item \"" + item + "\"";
+}
+
+win::HWND HostSession::ActiveSurface() {
+    afx::CView* view = m_frame.GetActiveView();
+    if (view == nullptr) {
+        return {};
+    }
+    if (auto* tabbed = afx::DynamicDowncast<CGenericPropertyView>(view)) {
+        if (CGenericPropertyPage* page = tabbed->GetActivePage();
+            page != nullptr && page->HasWindow()) {
+            return page->m_hWnd;
+        }
+    }
+    return view->m_hWnd;
+}
+
+win::HWND HostSession::ActiveView() {
+    afx::CView* view = m_frame.GetActiveView();
+    return view != nullptr ? view->m_hWnd : win::HWND{};
+}
+
+std::optional<std::string> HostSession::PrintDocument() const {
+    if (!m_document) {
+        return std::nullopt;
+    }
+    CGenericPrint print;
+    m_document->Print(&print);
+    return print.GetText();
+}
+
+} // namespace hostapp

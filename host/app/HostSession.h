@@ -1,0 +1,76 @@
+// The host itself: the application, the main frame with its view list, the
+// instrument plug-in, the open method document and its views. Scripts and
+// the command line drive it; the simulated user answers what it asks.
+//
+// The view list, in order: 0 a host view, 1 the pump view, 2 the
+// autosampler view, 3 the status view, 4 a second host view (the plug-in
+// may append its second-dimension view after them). A plug-in view the
+// plug-in does not have is stood in for by a host view saying so.
+#pragma once
+
+#include "host/app/PluginLibrary.h"
+#include "host/script/ScriptHost.h"
+
+#include "platform/afx/WinApp.h"
+#include "platform/hostlibs/frame/CGenericFrame.h"
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class CGenericDoc;
+namespace afx {
+class CView;
+}
+namespace simuser {
+class SimulatedUser;
+}
+
+namespace hostapp {
+
+class HostSession : public hostscript::ScriptHost {
+public:
+    HostSession(simuser::SimulatedUser& user, std::ostream& out);
+    ~HostSession() override;
+
+    // Loads the plug-in and makes the main window; false with the reason.
+    bool Start(std::string& error);
+
+    // ScriptHost
+    hostscript::HostError New(const std::optional<std::string>& file,
+                              const std::optional<std::string>& type) override;
+    hostscript::HostError Open(const std::string& file) override;
+    hostscript::HostError Inject() override;
+    hostscript::HostError Save(const std::optional<std::string>& file) override;
+    hostscript::HostError Close() override;
+    hostscript::HostError ShowView(const std::string& name) override;
+    hostscript::HostError Menu(const std::string& item) override;
+    win::HWND ActiveSurface() override;
+    win::HWND ActiveView() override;
+
+    // The whole method of the open document as text.
+    std::optional<std::string> PrintDocument() const;
+    CGenericDoc* GetDocument() const { return m_document.get(); }
+    CGenericFrame& GetFrame() { return m_frame; }
+
+    // The radio caption of the method-type prompt for a --type word.
+    static std::optional<std::string> PromptChoiceFor(const std::string& type);
+
+private:
+    hostscript::HostError CreateDocument(std::unique_ptr<CGenericDoc>& document);
+    void CreateViews();
+    void DestroyViews();
+    afx::CView* MakePluginView(const afx::CRuntimeClass* cls, const std::string& missing);
+
+    simuser::SimulatedUser& m_user;
+    std::ostream& m_out;
+    afx::CWinApp m_app;
+    CGenericFrame m_frame;
+    PluginLibrary m_plugin;
+    std::unique_ptr<CGenericDoc> m_document;
+    std::vector<std::unique_ptr<afx::CView>> m_views;
+};
+
+} // namespace hostapp

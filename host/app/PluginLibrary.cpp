@@ -1,0 +1,58 @@
+#include "host/app/PluginLibrary.h"
+
+#include <cstdlib>
+#include <dlfcn.h>
+#include <filesystem>
+
+namespace hostapp {
+
+PluginLibrary::~PluginLibrary() = default;
+
+std::string PluginLibrary::DefaultPath() {
+    if (const char* env = std::getenv("LUMORA_PLUGIN"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto dir = ec ? std::filesystem::current_path() : self.parent_path();
+    return (dir / "liblumora_m48.so").string();
+}
+
+bool PluginLibrary::Load(std::string& error) {
+    if (m_handle != nullptr) {
+        return true;
+    }
+    const std::string path = DefaultPath();
+    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    if (m_handle == nullptr) {
+        const char* reason = dlerror();
+        error = "cannot load the instrument plug-in " + path + ": " +
+                (reason != nullptr ? reason : "unknown reason");
+        return false;
+    }
+    if (GetDocumentClass() == nullptr) {
+        error = path + " is not the instrument plug-in: it has no document class";
+        return false;
+    }
+    return true;
+}
+
+PluginLibrary::ClassGetter PluginLibrary::Getter(const char* name) const {
+    if (m_handle == nullptr) {
+        return nullptr;
+    }
+    void* symbol = dlsym(m_handle, name);
+    return reinterpret_cast<ClassGetter>(symbol);
+}
+
+const afx::CRuntimeClass* PluginLibrary::GetDocumentClass() const {
+    ClassGetter getter = Getter("GetLumoraM41ViewsDocumentClass");
+    return getter != nullptr ? getter() : nullptr;
+}
+
+const afx::CRuntimeClass* PluginLibrary::GetPumpViewClass() const {
+    ClassGetter getter = Getter("GetLumoraM48PumpViewClass");
+    return getter != nullptr ? getter() : nullptr;
+}
+
+} // namespace hostapp

@@ -1,0 +1,37 @@
+// The instrument plug-in, loaded at run time. Loading it registers its
+// classes and dialog templates; the host then finds the document class
+// through the exported getter.
+#pragma once
+
+#include "platform/afx/RuntimeClass.h"
+
+#include <string>
+
+namespace hostapp {
+
+class PluginLibrary {
+public:
+    PluginLibrary() = default;
+    ~PluginLibrary(); // the library stays loaded until the process ends
+    PluginLibrary(const PluginLibrary&) = delete;
+    PluginLibrary& operator=(const PluginLibrary&) = delete;
+
+    // Loads the plug-in: the file named by LUMORA_PLUGIN when set, else
+    // liblumora_m48.so beside the running program. False with the reason.
+    bool Load(std::string& error);
+    bool IsLoaded() const { return m_handle != nullptr; }
+
+    const afx::CRuntimeClass* GetDocumentClass() const;
+    // Null while the plug-in has no such view.
+    const afx::CRuntimeClass* GetPumpViewClass() const;
+
+    static std::string DefaultPath();
+
+private:
+    using ClassGetter = const afx::CRuntimeClass* (*)();
+    ClassGetter Getter(const char* name) const;
+
+    void* m_handle = nullptr;
+};
+
+} // namespace hostapp

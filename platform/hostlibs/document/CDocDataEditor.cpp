@@ -1,0 +1,3 @@
+#include "platform/hostlibs/document/CDocDataEditor.h"
+
+CDocDataEditor::~CDocDataEditor() = default;

@@ -1,0 +1,21 @@
+#include "platform/hostlibs/inletutil/DataFileName.h"
+
+#include "platform/storage/TextCheck.h"
+
+bool IsUsableDataFileName(const std::string& name) {
+    if (name.empty() || name.size() > 200 || name.front() == '.' ||
+        !storage::FindTextProblem(name).empty()) {
+        return false;
+    }
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ResolveIndexFile(const std::string& directory, const std::string& fileName) {
+    return fileName.find('/') == std::string::npos ? directory + fileName : fileName;
+}
