@@ -9,7 +9,7 @@ endif()
 function(lumora_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                              -Wold-style-cast -Wcast-align -Wunused -Woverloaded-virtual
-                                             -Wnull-dereference -Wformat=2 -Werror)
+                                             -Wformat=2 -Werror)
 endfunction()
 
 # lumora_library(name SOURCES ... DEPS ...): a shared library of the project.

@@ -129,11 +129,21 @@ bool ScriptRunner::UserAction(bool) {
 }
 
 std::string ScriptRunner::Resolve(const std::string& target) {
-    if (target == "view") {
-        m_user.SetRoot(m_host.ActiveView());
-        return "tab:1";
+    if (target != "view") {
+        return target;
     }
-    return target;
+    const win::HWND view = m_host.ActiveView();
+    bool hasTabs = false;
+    for (win::HWND child : win::GetDescendants(view)) {
+        hasTabs = hasTabs || win::GetClassName(child) == win::kTabControlClass;
+    }
+    if (!view) {
+        Fail("no view is active");
+    } else if (!hasTabs) {
+        Fail("the active view has no tab strip");
+    }
+    m_user.SetRoot(view);
+    return "tab:1";
 }
 
 bool ScriptRunner::RunLine(const std::vector<std::string>& w) {
@@ -171,7 +181,7 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& w) {
             return usage("tab CAPTION");
         }
         const std::string target = win::ActiveModalDialog() ? "tab:1" : Resolve("view");
-        return UserAction(m_user.SelectTab(target, w[1]));
+        return m_result.ok && UserAction(m_user.SelectTab(target, w[1]));
     }
     if (command == "type") {
         return args == 2 ? UserAction(m_user.Type(w[1], w[2])) : usage("type TARGET TEXT");
@@ -306,6 +316,9 @@ bool ScriptRunner::CommandExpect(const std::vector<std::string>& w) {
     }
     const std::string shown = w[1];
     const std::string target = Resolve(w[1]);
+    if (!m_result.ok) {
+        return false;
+    }
     const std::string& property = w[2];
     const std::size_t values = w.size() - 3;
     const std::string what = Quoted(shown) + " ";
