@@ -207,9 +207,10 @@ hostscript::HostError HostSession::Close() {
     if (!m_document) {
         return std::nullopt;
     }
+    // The data goes while the views still exist, so that it can tell them.
     m_document->OnCloseDocument();
-    DestroyViews();
     m_document.reset();
+    DestroyViews();
     win::PumpMessages();
     return std::nullopt;
 }

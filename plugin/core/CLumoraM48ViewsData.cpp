@@ -1,6 +1,8 @@
 #include "plugin/core/CLumoraM48ViewsData.h"
 
 #include "plugin/core/CRunMethod.h"
+#include "plugin/core/CSecDimViewHolder.h"
+#include "plugin/core/RegisteredMessages.h"
 
 #include "platform/afx/Document.h"
 #include "platform/afx/FrameWnd.h"
@@ -11,6 +13,7 @@
 #include "platform/hostlibs/frame/CGenericFrame.h"
 #include "platform/hostlibs/inletutil/HostNames.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
+#include "platform/win/MessageQueue.h"
 
 LUMORA_IMPLEMENT_DYNCREATE(CLumoraM48ViewsData, CSecureViewData)
 
@@ -20,7 +23,19 @@ CLumoraM48ViewsData::CLumoraM48ViewsData() : CSecureViewData(s_pszDataID) {
     SetMethodExtension(GetMethodExtensionForInstrument("LumoraM48"));
 }
 
-CLumoraM48ViewsData::~CLumoraM48ViewsData() = default;
+CLumoraM48ViewsData::~CLumoraM48ViewsData() {
+    // The second-dimension view keeps a pointer to this method: when the
+    // main frame's second view is the pump view, its second-dimension view
+    // is told (word parameter 4) to drop it.
+    afx::CWinApp* app = afx::AfxGetApp();
+    auto* frame = app != nullptr ? afx::DynamicDowncast<CGenericFrame>(app->m_pMainWnd) : nullptr;
+    if (frame == nullptr || frame->GetViewCount() < 2) {
+        return;
+    }
+    if (const auto* holder = dynamic_cast<const CSecDimViewHolder*>(frame->GetView(1))) {
+        win::SendMessage(holder->GetSecDimViewWindow(), GetLumoraMessages().updateView, 4, 0);
+    }
+}
 
 void CLumoraM48ViewsData::Initialise() {
     afx::CWinApp* app = afx::AfxGetApp();

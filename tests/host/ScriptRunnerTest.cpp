@@ -7,6 +7,8 @@
 #include "platform/storage/Registry.h"
 #include "platform/win/Styles.h"
 
+#include "tests/support/Scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -97,25 +99,13 @@ public:
 
 class ScriptRunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root =
-            std::filesystem::temp_directory_path() /
-            ("lumora-script-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        setenv("LUMORA_ROOT", root.c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("LUMORA_ROOT");
-        std::filesystem::remove_all(root);
-        win::DestroyAllWindows();
-    }
+    void TearDown() override { win::DestroyAllWindows(); }
     hostscript::ScriptResult Run(const std::string& script) {
         hostscript::ScriptRunner runner(host, user, out);
         return runner.RunText(script);
     }
 
-    std::filesystem::path root;
+    testsupport::ScratchRoot root;
     simuser::SimulatedUser user;
     FakeHost host;
     std::ostringstream out;

@@ -3,61 +3,12 @@
 // reads and writes that bypass the libraries.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <string>
-#include <unistd.h>
+#include "tests/support/Scratch.h"
 
 namespace hostlibs::test {
 
-class ScratchRoot {
-public:
-    ScratchRoot() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                              "/lumora-hostlibs-XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        }
-        if (const char* old = std::getenv("LUMORA_ROOT")) {
-            m_old = old;
-        }
-        ::setenv("LUMORA_ROOT", m_path.c_str(), 1);
-    }
-    ScratchRoot(const ScratchRoot&) = delete;
-    ScratchRoot& operator=(const ScratchRoot&) = delete;
-    ~ScratchRoot() {
-        if (m_old) {
-            ::setenv("LUMORA_ROOT", m_old->c_str(), 1);
-        } else {
-            ::unsetenv("LUMORA_ROOT");
-        }
-        std::error_code ignored;
-        if (!m_path.empty()) {
-            std::filesystem::remove_all(m_path, ignored);
-        }
-    }
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-    std::optional<std::string> m_old;
-};
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string bytes(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using testsupport::ReadBytes;
+using testsupport::ScratchRoot;
+using testsupport::WriteBytes;
 
 } // namespace hostlibs::test

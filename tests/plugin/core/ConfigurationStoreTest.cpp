@@ -1,13 +1,11 @@
 #include "plugin/core/ConfigurationStore.h"
 #include "plugin/core/ColumnPosition.h"
 
-#include "tests/TempDataRoot.h"
+#include "tests/support/Scratch.h"
 
 #include "platform/storage/Registry.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace {
 
@@ -15,7 +13,7 @@ const std::string kConfig = "Inlets\\InletKernel\\LumoraM48Control\\Configuratio
 
 class ConfigurationStoreTest : public ::testing::Test {
 protected:
-    testsupport::TempDataRoot root;
+    testsupport::ScratchRoot root;
     storage::Registry registry;
 };
 
@@ -84,14 +82,9 @@ TEST_F(ConfigurationStoreTest, AMalformedRegistryIsNeitherRewrittenNorFatal) {
     const auto file = storage::Registry::MachineRegistryPath();
     std::filesystem::create_directories(file.parent_path());
     const std::string garbage = "[Inlets\\InletKernel\n\"Loop Size\"=int:\x01\x02 not a value\n";
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << garbage;
-    }
-    EXPECT_EQ(GetLoopSize(), 50); // behaves as missing
-    std::ifstream in(file, std::ios::binary);
-    const std::string after((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(after, garbage); // the failed write left it alone
+    testsupport::WriteBytes(file, garbage);
+    EXPECT_EQ(GetLoopSize(), 50);                     // behaves as missing
+    EXPECT_EQ(testsupport::ReadBytes(file), garbage); // the failed write left it alone
 }
 
 TEST(ColumnPosition, NamesAndCodes) {

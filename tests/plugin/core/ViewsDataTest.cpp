@@ -3,13 +3,15 @@
 // user.
 #include "plugin/core/CLumoraM41ViewsDoc.h"
 #include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/CSecDimViewHolder.h"
 #include "plugin/core/RegisteredMessages.h"
 
 #include "platform/hostlibs/inletutil/VialReference.h"
 
-#include "tests/TempDataRoot.h"
+#include "tests/support/Scratch.h"
 
 #include "host/app/HostSession.h"
+#include "platform/afx/View.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/storage/Registry.h"
 #include "platform/win/MessageQueue.h"
@@ -18,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -59,7 +60,7 @@ protected:
         });
     }
 
-    testsupport::TempDataRoot root;
+    testsupport::ScratchRoot root;
     simuser::SimulatedUser user;
     std::ostringstream out;
     hostapp::HostSession host{user, out};
@@ -135,14 +136,51 @@ TEST_F(ViewsDataTest, SaveWritesTheMethodAndOpenReadsItBack) {
 
 TEST_F(ViewsDataTest, ACorruptFileIsRefusedAndLeftAsItWas) {
     const std::string file = root.File("bad.l48");
-    { std::ofstream(file, std::ios::binary) << "LM48 but not really a method"; }
+    { testsupport::WriteBytes(file, "LM48 but not really a method"); }
     const auto error = host.Open(file);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("bad.l48"), std::string::npos);
-    std::ifstream in(file, std::ios::binary);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}),
-              "LM48 but not really a method");
+    EXPECT_EQ(testsupport::ReadBytes(file), "LM48 but not really a method");
     EXPECT_EQ(host.GetDocument(), nullptr);
+}
+
+// Stands in for the pump view: it holds a second-dimension view window that
+// records what it is told.
+class FakePumpView : public afx::CView, public CSecDimViewHolder {
+public:
+    FakePumpView() {
+        m_secDim.CreateEx("Plain", "Lumora P84", 0, {}, nullptr, 0);
+        win::SetHandler(m_secDim.m_hWnd, &m_recorder);
+    }
+    ~FakePumpView() override { win::SetHandler(m_secDim.m_hWnd, nullptr); }
+    win::HWND GetSecDimViewWindow() const override { return m_secDim.m_hWnd; }
+
+    struct Recorder : win::MessageHandler {
+        std::optional<win::LRESULT> HandleMessage(win::HWND, win::UINT msg, win::WPARAM w,
+                                                  win::LPARAM l) override {
+            if (msg == GetLumoraMessages().updateView) {
+                received.emplace_back(w, l);
+            }
+            return 0;
+        }
+        std::vector<std::pair<win::WPARAM, win::LPARAM>> received;
+    } m_recorder;
+
+private:
+    afx::CWnd m_secDim;
+};
+
+TEST_F(ViewsDataTest, TheDataObjectTellsTheSecondDimensionViewWhenItGoes) {
+    AnswerPrompt("Single Dimension", "Single Dimension");
+    ASSERT_EQ(host.New(std::nullopt, std::nullopt), std::nullopt);
+    FakePumpView pump;
+    std::vector<afx::CView*> views = host.GetFrame().GetViewList();
+    ASSERT_GE(views.size(), 5u);
+    views[1] = &pump;
+    host.GetFrame().SetViewList(views);
+    host.Close();
+    ASSERT_EQ(pump.m_recorder.received.size(), 1u);
+    EXPECT_EQ(pump.m_recorder.received[0], std::make_pair(win::WPARAM{4}, win::LPARAM{0}));
 }
 
 class InjectTest : public ViewsDataTest {
