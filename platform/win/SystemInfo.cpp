@@ -1,13 +1,25 @@
 #include "platform/win/SystemInfo.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 namespace win {
 namespace {
 std::optional<std::string>& Override() {
     static std::optional<std::string> dir;
     return dir;
+}
+
+struct SleepState {
+    bool real = true;
+    std::uint64_t slept = 0;
+};
+
+SleepState& Sleeping() {
+    static SleepState state;
+    return state;
 }
 } // namespace
 
@@ -23,6 +35,21 @@ std::string GetSystemDirectory() {
 
 void SetSystemDirectory(const std::string& dir) {
     Override() = dir;
+}
+
+void Sleep(std::uint32_t ms) {
+    Sleeping().slept += ms;
+    if (Sleeping().real && ms > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+}
+
+void SetRealSleep(bool on) {
+    Sleeping().real = on;
+}
+
+std::uint64_t SleptMilliseconds() {
+    return Sleeping().slept;
 }
 
 } // namespace win

@@ -1,6 +1,7 @@
 // Machine facts that the other platform took from the operating system.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace win {
@@ -10,5 +11,12 @@ namespace win {
 // set it (tests do).
 std::string GetSystemDirectory();
 void SetSystemDirectory(const std::string& dir);
+
+// Pauses the calling thread, as between successive writes of files that
+// another program watches. Tests may turn the real pause off; the pauses
+// asked for are counted either way.
+void Sleep(std::uint32_t ms);
+void SetRealSleep(bool on);
+std::uint64_t SleptMilliseconds();
 
 } // namespace win

@@ -111,6 +111,13 @@ TEST_F(KernelServicesTest, HelpIsRecordedAndSystemDirectoryIsASetting) {
 
     win::SetSystemDirectory("/opt/system");
     EXPECT_EQ(win::GetSystemDirectory(), "/opt/system");
+
+    win::SetRealSleep(false);
+    const auto before = win::SleptMilliseconds();
+    win::Sleep(10);
+    win::Sleep(10);
+    EXPECT_EQ(win::SleptMilliseconds() - before, 20u);
+    win::SetRealSleep(true);
 }
 
 } // namespace
