@@ -2,7 +2,11 @@
 
 #include "platform/win/Backend.h"
 #include "platform/win/Styles.h"
+#include "platform/win/controls/Button.h"
+#include "platform/win/controls/ComboBox.h"
 #include "platform/win/controls/Edit.h"
+#include "platform/win/controls/ListView.h"
+#include "platform/win/controls/TabControl.h"
 
 namespace {
 
@@ -99,6 +103,34 @@ TEST_F(WindowTreeTest, ABackendSeesEveryChange) {
     using K = win::WindowEventKind;
     EXPECT_EQ(log.kinds, (std::vector<K>{K::Created, K::TextChanged, K::VisibilityChanged,
                                          K::EnabledChanged, K::Moved, K::Destroyed}));
+}
+
+TEST_F(WindowTreeTest, ChangesMadeByCodeNotifyAsTheToolkitDoes) {
+    Recorder dialog;
+    const win::HWND dlg = Make("Dialog", {}, &dialog);
+    const win::HWND check = Make("Button", dlg, nullptr, 1, win::BS_AUTOCHECKBOX);
+    const win::HWND combo = Make("ComboBox", dlg, nullptr, 2, win::CBS_DROPDOWNLIST);
+    const win::HWND list = Make("ListView", dlg, nullptr, 3, win::LVS_REPORT | win::LVS_SINGLESEL);
+    const win::HWND tabs = Make("TabControl", dlg, nullptr, 4);
+    const win::HWND edit = Make("Edit", dlg, nullptr, 5);
+    win::GetControlAs<win::ComboBox>(combo)->AddString("One");
+    win::GetControlAs<win::ListView>(list)->InsertItem(0, "0.00");
+    win::GetControlAs<win::TabControl>(tabs)->InsertItem(0, "Gradient");
+    dialog.log.clear();
+
+    win::GetControlAs<win::Button>(check)->SetCheck(win::BST_CHECKED);
+    win::GetControlAs<win::ComboBox>(combo)->SetCurSel(0);
+    win::GetControlAs<win::TabControl>(tabs)->SetCurSel(0);
+    EXPECT_TRUE(dialog.log.empty()); // none of these tell the parent
+
+    win::GetControlAs<win::ListView>(list)->SetItemState(0, win::LVIS_SELECTED, win::LVIS_SELECTED);
+    ASSERT_EQ(dialog.log.size(), 1u);
+    EXPECT_EQ(dialog.log[0].msg, win::WM_NOTIFY);
+    EXPECT_EQ(win::LoWord(dialog.log[0].wParam), 3); // the list's id
+
+    dialog.log.clear();
+    win::SetWindowText(edit, "5.00");
+    EXPECT_EQ(dialog.CommandCodes(), std::vector<std::uint16_t>{win::EN_CHANGE});
 }
 
 TEST(SoftBreaks, WrapsAtBlanksAndKeepsHardBreaks) {
