@@ -9,7 +9,7 @@
 namespace simuser {
 namespace {
 
-constexpr std::array<std::pair<ControlKind, std::string_view>, 10> kAddressable = {{
+constexpr std::array<std::pair<ControlKind, std::string_view>, 12> kAddressable = {{
     {ControlKind::Edit, "edit"},
     {ControlKind::Combo, "combo"},
     {ControlKind::List, "list"},
@@ -20,6 +20,8 @@ constexpr std::array<std::pair<ControlKind, std::string_view>, 10> kAddressable 
     {ControlKind::Group, "group"},
     {ControlKind::Static, "static"},
     {ControlKind::Tab, "tab"},
+    {ControlKind::Lamp, "lamp"},
+    {ControlKind::Value, "value"},
 }};
 
 ControlKind ButtonKindOf(win::HWND hwnd) {
@@ -66,6 +68,12 @@ ControlKind KindOf(win::HWND hwnd) {
     if (className == win::kTabControlClass) {
         return ControlKind::Tab;
     }
+    if (className == win::kLampClass) {
+        return ControlKind::Lamp;
+    }
+    if (className == win::kValueLabelClass) {
+        return ControlKind::Value;
+    }
     if (className == win::kDialogClass) {
         return ControlKind::Panel;
     }
@@ -103,6 +111,10 @@ std::string_view KindPhrase(ControlKind kind) {
         return "a static text";
     case ControlKind::Tab:
         return "a tab strip";
+    case ControlKind::Lamp:
+        return "a lamp";
+    case ControlKind::Value:
+        return "a value label";
     case ControlKind::Panel:
         return "a panel";
     case ControlKind::Other:

@@ -20,6 +20,8 @@ enum class ControlKind {
     Group, // group box
     Static,
     Tab,
+    Lamp,  // an indicator lamp
+    Value, // a value label
     Panel, // a dialog window inside another window
     Other,
 };

@@ -12,6 +12,7 @@
 #include "platform/win/controls/Button.h"
 #include "platform/win/controls/ComboBox.h"
 #include "platform/win/controls/Edit.h"
+#include "platform/win/controls/Lamp.h"
 #include "platform/win/controls/ListView.h"
 #include "platform/win/controls/TabControl.h"
 
@@ -23,7 +24,8 @@ bool IsEdit(win::HWND hwnd) {
 }
 bool IsClickable(win::HWND hwnd) {
     const ControlKind kind = KindOf(hwnd);
-    return kind == ControlKind::Button || kind == ControlKind::Radio || kind == ControlKind::Check;
+    return kind == ControlKind::Button || kind == ControlKind::Radio ||
+           kind == ControlKind::Check || kind == ControlKind::Lamp;
 }
 bool IsItemList(win::HWND hwnd) {
     return win::GetControlAs<win::ItemListControl>(hwnd) != nullptr;
@@ -186,8 +188,15 @@ bool SimulatedUser::Leave(const std::string& target) {
 
 bool SimulatedUser::Click(const std::string& target) {
     const auto reached =
-        Reach(target, "click", IsClickable, "a push button, radio button or check box");
-    if (!reached || !FocusFor(*reached, target, false)) {
+        Reach(target, "click", IsClickable, "a push button, radio button, check box or lamp");
+    if (!reached) {
+        return false;
+    }
+    if (auto* lamp = win::GetControlAs<win::Lamp>(reached->control)) {
+        lamp->Click(); // a lamp takes no focus
+        return true;
+    }
+    if (!FocusFor(*reached, target, false)) {
         return false;
     }
     auto* button = win::GetControlAs<win::Button>(reached->control);

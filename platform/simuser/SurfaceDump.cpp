@@ -7,6 +7,7 @@
 #include "platform/win/controls/Button.h"
 #include "platform/win/controls/ComboBox.h"
 #include "platform/win/controls/Edit.h"
+#include "platform/win/controls/Lamp.h"
 #include "platform/win/controls/ListView.h"
 #include "platform/win/controls/TabControl.h"
 
@@ -74,6 +75,10 @@ private:
             if (button->IsBitmap()) {
                 flags.emplace_back("bitmap");
             }
+        }
+        if (const auto* lamp = win::GetControlAs<win::Lamp>(hwnd)) {
+            flags.emplace_back(lamp->IsLit() ? "lit " + win::ColourText(lamp->GetLitColour())
+                                             : std::string("unlit"));
         }
         if (const auto* edit = win::GetControlAs<win::Edit>(hwnd)) {
             if (edit->IsReadOnly()) {

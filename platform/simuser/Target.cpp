@@ -31,7 +31,7 @@ win::HWND NextSibling(win::HWND hwnd) {
 
 bool IsCaptioned(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::Radio ||
-           kind == ControlKind::Check || kind == ControlKind::Group;
+           kind == ControlKind::Check || kind == ControlKind::Group || kind == ControlKind::Lamp;
 }
 
 TargetLookup FindById(const std::vector<win::HWND>& controls, int id) {

@@ -9,6 +9,7 @@
 #include "platform/win/controls/ComboBox.h"
 #include "platform/win/controls/DialogWindow.h"
 #include "platform/win/controls/Edit.h"
+#include "platform/win/controls/Lamp.h"
 #include "platform/win/controls/ListView.h"
 #include "platform/win/controls/TabControl.h"
 #include "platform/win/controls/ToolTip.h"
@@ -88,6 +89,12 @@ std::unique_ptr<Control> MakeControl(const std::string& className, HWND hwnd) {
     }
     if (className == kDialogClass) {
         return std::make_unique<DialogWindow>(hwnd);
+    }
+    if (className == kLampClass) {
+        return std::make_unique<Lamp>(hwnd);
+    }
+    if (className == kValueLabelClass) {
+        return std::make_unique<ValueLabel>(hwnd);
     }
     return nullptr;
 }

@@ -34,6 +34,8 @@ inline constexpr const char* kListBoxClass = "ListBox";
 inline constexpr const char* kListViewClass = "ListView";
 inline constexpr const char* kTabControlClass = "TabControl";
 inline constexpr const char* kToolTipClass = "ToolTip";
+inline constexpr const char* kLampClass = "Lamp";
+inline constexpr const char* kValueLabelClass = "ValueLabel";
 
 struct CreateParams {
     std::string className;
