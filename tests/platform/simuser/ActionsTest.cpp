@@ -136,7 +136,7 @@ TEST_F(SimuserActionsTest, ClicksThatAPersonCannotMake) {
     EXPECT_TRUE(page.notices.empty());
     EXPECT_EQ(user.Failures(),
               (std::vector<std::string>{"cannot click \"Limits\": it is a group box, not a push "
-                                        "button, radio button or check box",
+                                        "button, radio button, check box or lamp",
                                         "cannot click \"Run\": it is disabled"}));
 }
 
