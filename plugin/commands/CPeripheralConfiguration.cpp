@@ -1,0 +1,86 @@
+#include "plugin/commands/CPeripheralConfiguration.h"
+
+#include "plugin/commands/CommandsResource.h"
+
+#include "plugin/core/ConfigurationStore.h"
+
+#include "platform/afx/controls/Controls.h"
+#include "platform/methodlib/MDMethodTypes.h"
+
+namespace {
+
+constexpr const char* kFootnote = "* Required for this method type.";
+
+} // namespace
+
+CPeripheralConfiguration::CPeripheralConfiguration(afx::CWnd* parent)
+    : CDialog(IDD_PERIPHERAL_CONFIGURATION, parent) {}
+
+std::string CPeripheralConfiguration::TypeLine(int methodType) {
+    std::string name = LumoraM41MDMethodTypes::MDMethodTypeToString(
+        static_cast<LumoraM41MDMethodTypes::MD_METHOD_TYPE>(methodType));
+    if (name.empty()) {
+        name = "Unknown (" + std::to_string(methodType) + ")";
+    }
+    return "Type of method being edited: " + name;
+}
+
+bool CPeripheralConfiguration::IsTicked(int id) const {
+    const auto* box = win::GetControlAs<win::Button>(GetDlgItemHandle(id));
+    return box != nullptr && box->GetCheck() == win::BST_CHECKED;
+}
+
+void CPeripheralConfiguration::Tick(int id, bool ticked) {
+    if (auto* box = win::GetControlAs<win::Button>(GetDlgItemHandle(id))) {
+        box->SetCheck(ticked ? win::BST_CHECKED : win::BST_UNCHECKED);
+    }
+}
+
+bool CPeripheralConfiguration::OnInitDialog() {
+    const bool result = CDialog::OnInitDialog();
+    const int type = GetLastMethodTypeInEditor();
+    SetDlgItemText(IDC_PERIPHERAL_TYPE_LINE, TypeLine(type));
+    const bool marked = type != 0;
+    SetDlgItemText(IDC_P84_PRESENT, marked ? "Present *" : "Present");
+    SetDlgItemText(IDC_AUX_VALVE_1,
+                   marked ? "Auxiliary Valve 1 (Column Switching) *" : "Auxiliary Valve 1");
+    SetDlgItemText(IDC_AUX_VALVE_2,
+                   marked ? "Auxiliary Valve 2 (Salt Divert)" : "Auxiliary Valve 2");
+    SetDlgItemText(IDC_PERIPHERAL_FOOTNOTE, marked ? kFootnote : "");
+
+    const bool present = IsMDP84Present();
+    Tick(IDC_P84_PRESENT, present);
+    Tick(IDC_P84_PRIMARY_FLOW, present && IsP84FlowPrimary()); // read only with the pump
+    if (afx::CWnd* primary = GetDlgItem(IDC_P84_PRIMARY_FLOW)) {
+        primary->EnableWindow(present);
+    }
+    Tick(IDC_AUX_VALVE_1, IsAuxValvePresent(1));
+    Tick(IDC_AUX_VALVE_2, IsAuxValvePresent(2));
+    Tick(IDC_AUX_VALVE_3, IsAuxValvePresent(3));
+    return result;
+}
+
+void CPeripheralConfiguration::DeclareMessageMap(afx::MessageMap& map) {
+    CDialog::DeclareMessageMap(map);
+    map.OnCommand(IDC_P84_PRESENT, [this] { OnPresent(); });
+}
+
+void CPeripheralConfiguration::OnPresent() {
+    const bool present = IsTicked(IDC_P84_PRESENT);
+    Tick(IDC_P84_PRIMARY_FLOW, present && IsP84FlowPrimary());
+    if (afx::CWnd* primary = GetDlgItem(IDC_P84_PRIMARY_FLOW)) {
+        primary->EnableWindow(present);
+    }
+}
+
+void CPeripheralConfiguration::OnOK() {
+    const bool present = IsTicked(IDC_P84_PRESENT);
+    SetMDP84Present(present);
+    if (present) {
+        SetP84FlowPrimary(IsTicked(IDC_P84_PRIMARY_FLOW));
+    }
+    SetAuxValvePresent(1, IsTicked(IDC_AUX_VALVE_1));
+    SetAuxValvePresent(2, IsTicked(IDC_AUX_VALVE_2));
+    SetAuxValvePresent(3, IsTicked(IDC_AUX_VALVE_3));
+    EndDialog(win::IDOK);
+}
