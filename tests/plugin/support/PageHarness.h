@@ -1,0 +1,99 @@
+// A host for testing one page of the plug-in the way a person meets it: a
+// main frame, a method document with its data object, and a tabbed view
+// that holds the page, shown and active. The simulated user looks at the
+// page; tests type, click and read through it, then check the method.
+#pragma once
+
+#include "plugin/core/CLumoraM41ViewsDoc.h"
+#include "plugin/core/CLumoraM48ViewsData.h"
+
+#include "tests/support/Scratch.h"
+
+#include "platform/afx/WinApp.h"
+#include "platform/hostlibs/frame/CGenericFrame.h"
+#include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
+#include "platform/hostlibs/propertyview/CGenericPropertyView.h"
+#include "platform/simuser/SimulatedUser.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/Window.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pagetest {
+
+// A tabbed view for any set of pages, finding the method data object.
+class CTestPropertyView : public CGenericPropertyView {
+public:
+    CTestPropertyView() {
+        SetName("Test");
+        SetDataID(CLumoraM48ViewsData::s_pszDataID);
+    }
+};
+
+class PageHarness {
+public:
+    PageHarness() : m_app("Quorix") {
+        m_frame.Create("Quorix");
+        m_app.m_pMainWnd = &m_frame;
+        m_document.SetTitle("Test.l48");
+        m_document.SetPathName(m_root.File("Test.l48"));
+        m_document.RemoveDataList();
+        m_document.AddData(std::make_unique<CLumoraM48ViewsData>());
+    }
+    ~PageHarness() {
+        m_document.OnCloseDocument();
+        m_frame.SetViewList({});
+        m_view.reset();
+        win::DestroyAllWindows();
+        win::ClearMessageQueue();
+        m_app.m_pMainWnd = nullptr;
+    }
+    PageHarness(const PageHarness&) = delete;
+    PageHarness& operator=(const PageHarness&) = delete;
+
+    // Puts the pages (the view takes them) into a new view and shows the
+    // first; the simulated user then looks at it.
+    void Show(std::vector<CGenericPropertyPage*> pages) {
+        m_view = std::make_unique<CTestPropertyView>();
+        for (CGenericPropertyPage* page : pages) {
+            m_view->AddPage(page);
+        }
+        m_document.AddView(m_view.get());
+        m_frame.MakeViewWindow(m_view.get(), 0xE901);
+        m_frame.SetViewList({m_view.get()});
+        m_frame.SwitchView(m_view.get(), true);
+        m_view->OnInitialUpdate();
+        Look();
+    }
+    // Looks at the active page again (after a tab change, say).
+    void Look() {
+        win::PumpMessages();
+        if (CGenericPropertyPage* page = m_view->GetActivePage()) {
+            m_user.SetRoot(page->m_hWnd);
+        }
+    }
+
+    // The method as the data object holds it now.
+    CLumoraM48Method& Method() { return *Data().GetMethod(); }
+    CLumoraM48ViewsData& Data() { return *m_document.GetViewsData(); }
+    CLumoraM41ViewsDoc& Document() { return m_document; }
+    CTestPropertyView& View() { return *m_view; }
+    simuser::SimulatedUser& User() { return m_user; }
+    CGenericFrame& Frame() { return m_frame; }
+    // The view's active page stores, as when the person leaves it.
+    bool Store() { return m_view->StoreActivePage(); }
+    // The active page loads from the method again.
+    void Load() { m_view->LoadActivePage(); }
+
+private:
+    testsupport::ScratchRoot m_root;
+    simuser::SimulatedUser m_user;
+    afx::CWinApp m_app;
+    CGenericFrame m_frame;
+    CLumoraM41ViewsDoc m_document;
+    std::unique_ptr<CTestPropertyView> m_view;
+};
+
+} // namespace pagetest
