@@ -37,6 +37,13 @@ void SetSystemDirectory(const std::string& dir) {
     Override() = dir;
 }
 
+std::string GetTextViewer() {
+    if (const char* env = std::getenv("LUMORA_TEXT_VIEWER"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    return GetSystemDirectory() + "/xdg-open";
+}
+
 void Sleep(std::uint32_t ms) {
     Sleeping().slept += ms;
     if (Sleeping().real && ms > 0) {

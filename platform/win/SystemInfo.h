@@ -12,6 +12,10 @@ namespace win {
 std::string GetSystemDirectory();
 void SetSystemDirectory(const std::string& dir);
 
+// The system's plain text viewer: the program named by LUMORA_TEXT_VIEWER,
+// else "xdg-open" in the system directory. It takes one argument, the file.
+std::string GetTextViewer();
+
 // Pauses the calling thread, as between successive writes of files that
 // another program watches. Tests may turn the real pause off; the pauses
 // asked for are counted either way.

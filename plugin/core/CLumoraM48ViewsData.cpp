@@ -14,6 +14,8 @@
 #include "platform/hostlibs/inletutil/HostNames.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/win/MessageQueue.h"
+#include "platform/win/Process.h"
+#include "platform/win/SystemInfo.h"
 
 LUMORA_IMPLEMENT_DYNCREATE(CLumoraM48ViewsData, CSecureViewData)
 
@@ -85,4 +87,23 @@ void CLumoraM48ViewsData::Print(CGenericPrint* print) {
 
 bool CLumoraM48ViewsData::Serialize(CArchiveS& ar) {
     return m_Method.Serialize(ar);
+}
+
+void CLumoraM48ViewsData::BuildSynopsisFile() {
+    afx::CWinApp* app = afx::AfxGetApp();
+    auto* frame = app != nullptr ? afx::DynamicDowncast<afx::CFrameWnd>(app->m_pMainWnd) : nullptr;
+    afx::CDocument* active = frame != nullptr ? frame->GetActiveDocument() : nullptr;
+    const std::string path = active != nullptr ? active->GetPathName() : std::string();
+    if (!m_SynopsisDisplay.Build(path, m_Method)) {
+        return;
+    }
+    std::string file = m_SynopsisDisplay.GetFileName();
+    StartViewer(file);
+}
+
+int CLumoraM48ViewsData::StartViewer(std::string& file) {
+    win::ProcessRequest request;
+    request.program = win::GetTextViewer();
+    request.args = {file};
+    return win::StartProcess(request).started ? 1 : 0;
 }

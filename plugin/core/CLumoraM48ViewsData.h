@@ -7,6 +7,7 @@
 #pragma once
 
 #include "plugin/core/CMethodTypeDlg.h"
+#include "plugin/synopsis/CSynopsisDisplay.h"
 
 #include "platform/hostlibs/inletutil/CSecureViewData.h"
 #include "platform/methodlib/CLumoraM48Method.h"
@@ -35,6 +36,14 @@ public:
     // The method's own serialisation; nothing of the data object's own.
     bool Serialize(CArchiveS& ar) override;
 
+    // Writes the synopsis of the held method beside the active document and
+    // opens it in the text viewer.
+    void BuildSynopsisFile();
+    // Starts the text viewer on the file, without waiting; nonzero when it
+    // started. The file is one argument, whatever blanks it holds.
+    int StartViewer(std::string& file);
+    const CSynopsisDisplay& GetSynopsisDisplay() const { return m_SynopsisDisplay; }
+
     const CMethodTypeDlg& GetMethodTypePrompt() const { return m_MethodTypeDlg; }
 
     // Set by the command menu when it is destroyed with the pump view in
@@ -43,5 +52,6 @@ public:
 
 private:
     CLumoraM48Method m_Method;
+    CSynopsisDisplay m_SynopsisDisplay;
     CMethodTypeDlg m_MethodTypeDlg;
 };
