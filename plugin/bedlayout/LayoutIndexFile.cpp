@@ -1,0 +1,25 @@
+#include "plugin/bedlayout/LayoutIndexFile.h"
+
+#include "platform/hostlibs/inletutil/DataFileName.h"
+#include "platform/hostlibs/inletutil/IniFile.h"
+#include "platform/hostlibs/inletutil/RackFiles.h"
+
+const char* const kBedLayoutFamilyKey = "LUMORAM41";
+const char* const kLayoutIndexSection = "Current Bed Layouts";
+const char* const kCurrentBedKey = "Current Bed";
+
+std::string GetLayoutIndexFile() {
+    return GetRackIniFilePath() + GetRackIniFileName();
+}
+
+int ReadCurrentBed(std::string& name) {
+    return ReadIniFileFullPath(kLayoutIndexSection, kCurrentBedKey, name, GetLayoutIndexFile());
+}
+
+int WriteCurrentBed(const std::string& name) {
+    return WriteIniFileFullPath(kLayoutIndexSection, kCurrentBedKey, name, GetLayoutIndexFile());
+}
+
+bool IsStorableLayoutName(const std::string& name) {
+    return IsUsableDataFileName(name) && name.front() != ' ' && name.back() != ' ';
+}

@@ -1,0 +1,77 @@
+// Shared pieces of the bed layout tests: a fresh data root with the rack
+// directory's files at hand, layouts built from plate names, and the load
+// and save of a whole database the way a bed layout edit runs them.
+#pragma once
+
+#include "plugin/bedlayout/BedLayoutDB.h"
+#include "plugin/bedlayout/CBedRecordSet.h"
+
+#include "tests/support/Scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bedlayouttest {
+
+// A layout of one position per column; a plate name ending in '*' is
+// logged in.
+inline BedLayout MakeLayout(const std::string& name, const std::vector<std::string>& plates) {
+    BedLayout layout;
+    layout.SetName(name);
+    for (const std::string& plate : plates) {
+        const bool login = !plate.empty() && plate.back() == '*';
+        layout.AddColumn(
+            BedColumn({BedPosDesc(login ? plate.substr(0, plate.size() - 1) : plate, login)}));
+    }
+    return layout;
+}
+
+// Every record of the index, in index order, as layouts.
+inline BedLayoutDB LoadDatabase() {
+    BedLayoutDB db;
+    CBedRecordSet records;
+    const int count = records.GetRecordCount();
+    records.MoveFirst();
+    for (int i = 0; i < count; ++i) {
+        records.LayoutFromRecord();
+        db.AddLayout(records.GetLayout());
+        records.MoveNext();
+    }
+    return db;
+}
+
+// Replaces the `loaded` stored records by the database, cleaned up.
+inline void SaveDatabase(BedLayoutDB db, int loaded) {
+    CBedRecordSet records;
+    for (int i = 0; i < loaded; ++i) {
+        records.MoveFirst();
+        records.DeleteRecord();
+    }
+    db.CleanUp(true);
+    for (const BedLayout& layout : db.GetLayouts()) {
+        records.SetLayout(layout);
+        records.RecordFromLayout();
+        records.AddRecord();
+    }
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path RackDir() const { return root.Path() / "Racks"; }
+    std::filesystem::path IndexFile() const { return RackDir() / "RackIndex.ini"; }
+    std::filesystem::path RackFile(const std::string& name) const {
+        return RackDir() / (name + ".lumoram41");
+    }
+    std::string IndexText() const { return testsupport::ReadBytes(IndexFile()); }
+    void WriteIndex(const std::string& text) const { testsupport::WriteBytes(IndexFile(), text); }
+    void WriteRack(const std::string& name, const std::string& text) const {
+        testsupport::WriteBytes(RackFile(name), text);
+    }
+
+    testsupport::ScratchRoot root;
+};
+
+} // namespace bedlayouttest
