@@ -1,7 +1,7 @@
 #include "plugin/core/CLumoraM48ViewsData.h"
 
+#include "plugin/core/CPumpViewHooks.h"
 #include "plugin/core/CRunMethod.h"
-#include "plugin/core/CSecDimViewHolder.h"
 #include "plugin/core/RegisteredMessages.h"
 
 #include "platform/afx/Document.h"
@@ -29,13 +29,8 @@ CLumoraM48ViewsData::~CLumoraM48ViewsData() {
     // The second-dimension view keeps a pointer to this method: when the
     // main frame's second view is the pump view, its second-dimension view
     // is told (word parameter 4) to drop it.
-    afx::CWinApp* app = afx::AfxGetApp();
-    auto* frame = app != nullptr ? afx::DynamicDowncast<CGenericFrame>(app->m_pMainWnd) : nullptr;
-    if (frame == nullptr || frame->GetViewCount() < 2) {
-        return;
-    }
-    if (const auto* holder = dynamic_cast<const CSecDimViewHolder*>(frame->GetView(1))) {
-        win::SendMessage(holder->GetSecDimViewWindow(), GetLumoraMessages().updateView, 4, 0);
+    if (const CPumpViewHooks* pump = FindPumpViewHooks()) {
+        win::SendMessage(pump->GetSecDimViewWindow(), GetLumoraMessages().updateView, 4, 0);
     }
 }
 

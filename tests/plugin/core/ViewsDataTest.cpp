@@ -3,7 +3,7 @@
 // user.
 #include "plugin/core/CLumoraM41ViewsDoc.h"
 #include "plugin/core/CLumoraM48ViewsData.h"
-#include "plugin/core/CSecDimViewHolder.h"
+#include "plugin/core/CPumpViewHooks.h"
 #include "plugin/core/RegisteredMessages.h"
 
 #include "platform/hostlibs/inletutil/VialReference.h"
@@ -146,7 +146,7 @@ TEST_F(ViewsDataTest, ACorruptFileIsRefusedAndLeftAsItWas) {
 
 // Stands in for the pump view: it holds a second-dimension view window that
 // records what it is told.
-class FakePumpView : public afx::CView, public CSecDimViewHolder {
+class FakePumpView : public afx::CView, public CPumpViewHooks {
 public:
     FakePumpView() {
         m_secDim.CreateEx("Plain", "Lumora P84", 0, {}, nullptr, 0);
@@ -154,6 +154,8 @@ public:
     }
     ~FakePumpView() override { win::SetHandler(m_secDim.m_hWnd, nullptr); }
     win::HWND GetSecDimViewWindow() const override { return m_secDim.m_hWnd; }
+    void ConfigurePages() override { ++configured; }
+    int configured = 0;
 
     struct Recorder : win::MessageHandler {
         std::optional<win::LRESULT> HandleMessage(win::HWND, win::UINT msg, win::WPARAM w,

@@ -9,6 +9,7 @@
 
 #include "tests/support/Scratch.h"
 
+#include "platform/afx/DialogTemplate.h"
 #include "platform/afx/WinApp.h"
 #include "platform/hostlibs/frame/CGenericFrame.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
@@ -30,6 +31,16 @@ public:
         SetName("Test");
         SetDataID(CLumoraM48ViewsData::s_pszDataID);
     }
+};
+
+// A page with nothing on it, for tests that need a shown page but no
+// particular one.
+inline const afx::TemplateRegistration
+    s_blankPageTemplate({afx::DialogTemplate{"PAGEHARNESSBLANK", "Blank", {0, 0, 100, 40}, 0, {}}});
+
+class CTestPage : public CGenericPropertyPage {
+public:
+    CTestPage() : CGenericPropertyPage("PAGEHARNESSBLANK") {}
 };
 
 class PageHarness {
