@@ -25,6 +25,7 @@ std::deque<QueuedMessage>& Queue() {
 
 struct RegisteredMessages {
     std::unordered_map<std::string, UINT> byName; // lower-case name
+    std::unordered_map<UINT, std::string> names;  // as first registered
     UINT next = kFirstRegisteredMessage;
 };
 
@@ -116,7 +117,21 @@ UINT RegisterWindowMessage(const std::string& name) {
     }
     const UINT id = registered.next++;
     registered.byName.emplace(key, id);
+    registered.names.emplace(id, name);
     return id;
+}
+
+} // namespace win
+
+namespace win {
+
+std::optional<std::string> GetRegisteredMessageName(UINT msg) {
+    const auto& names = Registered().names;
+    auto it = names.find(msg);
+    if (it == names.end()) {
+        return std::nullopt;
+    }
+    return it->second;
 }
 
 } // namespace win

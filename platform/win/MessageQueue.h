@@ -5,6 +5,7 @@
 #include "platform/win/Types.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace win {
@@ -31,5 +32,8 @@ void ClearMessageQueue();
 // (compared ignoring ASCII case) for the life of the process, in 0xC000 to
 // 0xFFFF. 0 for an empty name or when the range is used up.
 UINT RegisterWindowMessage(const std::string& name);
+// The name a registered message was first registered under; nullopt for
+// any other number.
+std::optional<std::string> GetRegisteredMessageName(UINT msg);
 
 } // namespace win

@@ -83,6 +83,8 @@ TEST_F(MessageQueueTest, RegisteredMessagesAreStablePerNameIgnoringCase) {
     EXPECT_NE(a, b);
     EXPECT_EQ(win::RegisterWindowMessage("orvanta_test_a"), a);
     EXPECT_EQ(win::RegisterWindowMessage(""), 0u);
+    EXPECT_EQ(win::GetRegisteredMessageName(a), "Orvanta_Test_A");
+    EXPECT_EQ(win::GetRegisteredMessageName(win::WM_USER), std::nullopt);
 }
 
 TEST_F(MessageQueueTest, CopyDataReachesTheHandlerWithItsRecord) {

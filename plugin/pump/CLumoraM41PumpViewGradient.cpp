@@ -1,0 +1,438 @@
+#include "plugin/pump/CLumoraM41PumpViewGradient.h"
+
+#include "plugin/pump/GradientResource.h"
+#include "plugin/pump/SharedValidators.h"
+
+#include "plugin/core/CLumoraM48ViewsData.h"
+
+#include "platform/afx/DataExchange.h"
+#include "platform/hostlibs/inletutil/FloatExchange.h"
+#include "platform/methodlib/CLumoraM48Method.h"
+#include "platform/methodlib/CPumpGradient.h"
+#include "platform/methodlib/CPumpInitCondsM48.h"
+#include "platform/methodlib/MethodLimits.h"
+#include "platform/text/NumberText.h"
+#include "platform/win/Messages.h"
+#include "platform/win/UserInterface.h"
+
+#include <array>
+#include <utility>
+
+LUMORA_IMPLEMENT_DYNAMIC(CLumoraM41PumpViewGradient, CGenericPropertyPage)
+
+namespace {
+
+constexpr std::array<const char*, 7> kColumns{"Time", "A", "B", "C", "D", "Flow", "Curve"};
+
+// Sets the flag for as long as it lives, and puts back what was there.
+class ExchangeScope {
+public:
+    explicit ExchangeScope(bool& flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
+    ~ExchangeScope() { m_flag = m_previous; }
+    ExchangeScope(const ExchangeScope&) = delete;
+    ExchangeScope& operator=(const ExchangeScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_previous;
+};
+
+} // namespace
+
+CLumoraM41PumpViewGradient::CLumoraM41PumpViewGradient()
+    : CLumoraM41PumpViewGradient(IDD_GRADIENT, "Gradient") {}
+
+CLumoraM41PumpViewGradient::CLumoraM41PumpViewGradient(afx::TemplateId templateId,
+                                                       std::string caption)
+    : CGenericPropertyPage(std::move(templateId), std::move(caption)) {}
+
+CLumoraM48ViewsData* CLumoraM41PumpViewGradient::GetViewsData() const {
+    return dynamic_cast<CLumoraM48ViewsData*>(GetData());
+}
+
+// The method
+
+bool CLumoraM41PumpViewGradient::DoDocDataExchange(bool store) {
+    const bool done = CGenericPropertyPage::DoDocDataExchange(store);
+    CLumoraM48ViewsData* data = GetViewsData();
+    if (!done || data == nullptr) {
+        return done;
+    }
+    CLumoraM48Method method = *data->GetMethod();
+    if (!store) {
+        m_GradientTable = method.GetPumpGradient().GetGradientTable();
+        CGradient first; // an empty table shows a default entry
+        m_GradientTable.GetTableEntry(0, first);
+        m_fTime = first.GetTime();
+        m_fA = first.GetA();
+        m_fB = first.GetB();
+        m_fC = first.GetC();
+        m_fD = first.GetD();
+        m_fFlow = first.GetFlow();
+        const CPumpInitCondsM48& initial = method.GetPumpInitConds();
+        m_strSolventA = initial.GetSolventNameA();
+        m_strSolventB = initial.GetSolventNameB();
+        m_strSolventC = initial.GetSolventNameC();
+        m_strSolventD = initial.GetSolventNameD();
+        return true;
+    }
+    if (m_GradientTable == method.GetPumpGradient().GetGradientTable()) {
+        return true;
+    }
+    CPumpGradient section = method.GetPumpGradient();
+    if (!section.SetGradientTable(m_GradientTable)) {
+        return false; // more entries than a method holds; ADD never lets that happen
+    }
+    method.SetPumpGradient(section);
+    data->SetMethod(method);
+    SetModifiedFlag(true);
+    return true;
+}
+
+void CLumoraM41PumpViewGradient::UpdateInitialConditions() {
+    CLumoraM48ViewsData* data = GetViewsData();
+    if (data == nullptr || m_CurrentGradient.GetTime() != 0.0f) {
+        return;
+    }
+    CLumoraM48Method method = *data->GetMethod();
+    CPumpInitCondsM48 initial = method.GetPumpInitConds();
+    initial.SetInitialFlow(m_CurrentGradient.GetFlow());
+    initial.SetInitialA(m_CurrentGradient.GetA());
+    initial.SetInitialB(m_CurrentGradient.GetB());
+    initial.SetInitialC(m_CurrentGradient.GetC());
+    initial.SetInitialD(m_CurrentGradient.GetD());
+    initial.SetSolventBInUse(m_CurrentGradient.GetB() > 0.0f ? 1 : 0);
+    initial.SetSolventCInUse(m_CurrentGradient.GetC() > 0.0f ? 1 : 0);
+    initial.SetSolventDInUse(m_CurrentGradient.GetD() > 0.0f ? 1 : 0);
+    method.SetPumpInitConds(initial);
+    data->SetMethod(method);
+    SetModifiedFlag(true);
+}
+
+// Field exchange
+
+bool CLumoraM41PumpViewGradient::OnInitDialog() {
+    m_GradientList.SubclassDlgItem(IDC_GRADIENT_LIST, this);
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+        m_GradientList.InsertColumn(static_cast<int>(i), kColumns[i], i == 0 ? 60 : 45);
+    }
+    const std::pair<afx::CBitmapButton*, int> buttons[] = {{&m_AddButton, IDC_GRADIENT_ADD},
+                                                           {&m_DeleteButton, IDC_GRADIENT_DELETE},
+                                                           {&m_ClearButton, IDC_GRADIENT_CLEAR}};
+    for (const auto& [button, id] : buttons) {
+        if (button->SubclassDlgItem(id, this)) {
+            const std::string name = button->GetWindowText();
+            button->LoadBitmaps(name + "U", name + "D", {}, name + "X");
+        }
+    }
+    return CGenericPropertyPage::OnInitDialog();
+}
+
+void CLumoraM41PumpViewGradient::DoDataExchange(afx::CDataExchange* pDX) {
+    const ExchangeScope scope(m_bExchanging);
+    CGenericPropertyPage::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate) {
+        DisplayGradientTable();
+    }
+    afx::DDX_Control(pDX, IDC_GRADIENT_LIST, m_GradientList);
+    DDX_EditFloat(pDX, IDC_GRADIENT_A, m_fA, 1);
+    DDX_EditFloat(pDX, IDC_GRADIENT_B, m_fB, 1);
+    DDX_EditFloat(pDX, IDC_GRADIENT_C, m_fC, 1);
+    DDX_EditFloat(pDX, IDC_GRADIENT_D, m_fD, 1);
+    DDX_EditFloat(pDX, IDC_GRADIENT_FLOW, m_fFlow, 3);
+    afx::DDX_Text(pDX, IDC_GRADIENT_CURVE, m_nCurve);
+    afx::DDX_Text(pDX, IDC_GRADIENT_SOLVENT_A, m_strSolventA);
+    afx::DDX_Text(pDX, IDC_GRADIENT_SOLVENT_B, m_strSolventB);
+    afx::DDX_Text(pDX, IDC_GRADIENT_SOLVENT_C, m_strSolventC);
+    afx::DDX_Text(pDX, IDC_GRADIENT_SOLVENT_D, m_strSolventD);
+    DDX_EditFloat(pDX, IDC_GRADIENT_TIME, m_fTime, 2);
+    m_CurrentGradient.SetTime(m_fTime);
+    m_CurrentGradient.SetCurve(m_nCurve);
+    m_CurrentGradient.SetFlow(m_fFlow);
+    m_CurrentGradient.SetB(m_fB);
+    m_CurrentGradient.SetC(m_fC);
+    m_CurrentGradient.SetD(m_fD);
+}
+
+bool CLumoraM41PumpViewGradient::DoDataExchange(bool store) {
+    return ExchangeFields(store, [this](afx::CDataExchange* pDX) { ExchangeEntry(pDX); });
+}
+
+bool CLumoraM41PumpViewGradient::ExchangeFields(
+    bool store, const std::function<void(afx::CDataExchange*)>& exchange) {
+    if (!HasWindow()) {
+        return false;
+    }
+    const ExchangeScope scope(m_bExchanging);
+    afx::CDataExchange dx(this, store);
+    try {
+        exchange(&dx);
+    } catch (const afx::CExchangeFailure&) {
+        return false;
+    }
+    return true;
+}
+
+void CLumoraM41PumpViewGradient::ExchangeEntry(afx::CDataExchange* pDX) {
+    const bool store = pDX->m_bSaveAndValidate;
+    CGradient entry = m_CurrentGradient;
+
+    float time = entry.GetTime();
+    DDX_EditFloat(pDX, IDC_GRADIENT_TIME, time, 2);
+    DDV_MinMaxFloat(pDX, time, s_fTimeMin, s_fTimeMax);
+
+    float a = entry.GetA();
+    float b = entry.GetB();
+    float c = entry.GetC();
+    float d = entry.GetD();
+    DDX_EditFloat(pDX, IDC_GRADIENT_A, a, 1);
+    DDX_EditFloat(pDX, IDC_GRADIENT_B, b, 1);
+    DDX_EditFloat(pDX, IDC_GRADIENT_C, c, 1);
+    DDX_EditFloat(pDX, IDC_GRADIENT_D, d, 1);
+
+    float flow = entry.GetFlow();
+    DDX_EditFloat(pDX, IDC_GRADIENT_FLOW, flow, 3);
+    DDV_MinMaxFloat(pDX, flow, s_fFlowRateMin, s_fFlowRateMax);
+
+    // An entry at time 0.0 always runs curve 1, whatever was typed.
+    int curve = entry.GetCurve();
+    if (!store && time == 0.0f) {
+        curve = 1;
+    }
+    afx::DDX_Text(pDX, IDC_GRADIENT_CURVE, curve);
+    if (time == 0.0f) {
+        curve = 1;
+    }
+    afx::DDV_MinMaxInt(pDX, curve, s_nFlowRampMin, s_nFlowRampMax);
+
+    DDX_Comp(pDX, b, c, d);
+
+    // Every check passed: the entry takes the form's values.
+    entry.SetTime(time);
+    entry.SetA(a);
+    entry.SetB(b);
+    entry.SetC(c);
+    entry.SetD(d);
+    entry.SetFlow(flow);
+    entry.SetCurve(curve);
+    m_CurrentGradient = entry;
+    m_fTime = time;
+    m_fB = b;
+    m_fC = c;
+    m_fD = d;
+    m_fFlow = flow;
+    m_nCurve = curve;
+    ConfigureComposition();
+}
+
+void CLumoraM41PumpViewGradient::DDX_Comp(afx::CDataExchange* pDX, float b, float c, float d) {
+    const std::pair<int, float> fields[] = {
+        {IDC_GRADIENT_B, b}, {IDC_GRADIENT_C, c}, {IDC_GRADIENT_D, d}};
+    for (const auto& [id, value] : fields) {
+        pDX->PrepareEditCtrl(id); // a failure puts the focus on this field
+        DDV_MinMaxFloat(pDX, value, s_fCompositionMin, s_fCompositionMax);
+    }
+    const float composition[] = {b, c, d};
+    DDV_CompositionSum(pDX, composition, 3, s_fCompositionMax);
+}
+
+void CLumoraM41PumpViewGradient::ConfigureComposition() {
+    float a = s_fCompositionMax - m_CurrentGradient.GetB() - m_CurrentGradient.GetC() -
+              m_CurrentGradient.GetD();
+    if (a < 0.0f) {
+        a = 0.0f;
+    }
+    m_CurrentGradient.SetA(a);
+    m_fA = a;
+    if (HasWindow()) {
+        SetDlgItemText(IDC_GRADIENT_A, text::FormatFixed(a, 1));
+    }
+}
+
+void CLumoraM41PumpViewGradient::ModifyTime() {
+    if (HasWindow()) {
+        SetDlgItemText(IDC_GRADIENT_TIME, text::FormatFixed(m_fTime, 2));
+    }
+}
+
+// The list and the buttons
+
+void CLumoraM41PumpViewGradient::DisplayGradientTable() {
+    if (!m_GradientList.HasWindow()) {
+        return;
+    }
+    m_GradientList.DeleteAllItems();
+    for (int row = 0; row < m_GradientTable.GetCount(); ++row) {
+        m_GradientList.InsertItem(row, {});
+        FillRow(row);
+        m_GradientList.SetItemData(row, row);
+    }
+    UpdateButtons();
+}
+
+void CLumoraM41PumpViewGradient::FillRow(int row) {
+    CGradient entry;
+    if (!m_GradientTable.GetTableEntry(row, entry)) {
+        return;
+    }
+    const std::string cells[] = {entry.GetTimeString(), entry.GetAString(), entry.GetBString(),
+                                 entry.GetCString(),    entry.GetDString(), entry.GetFlowString(),
+                                 entry.GetCurveString()};
+    int column = 0;
+    for (const std::string& cell : cells) {
+        m_GradientList.SetItemText(row, column++, cell);
+    }
+}
+
+void CLumoraM41PumpViewGradient::RenumberRows() {
+    for (int row = 0; row < m_GradientList.GetItemCount(); ++row) {
+        m_GradientList.SetItemData(row, row);
+    }
+}
+
+void CLumoraM41PumpViewGradient::UpdateButtons() {
+    UpdateClearButton();
+    UpdateDeleteButton();
+}
+
+void CLumoraM41PumpViewGradient::UpdateClearButton() {
+    if (m_GradientList.HasWindow()) {
+        EnableControl(m_GradientList.GetItemCount() != 1, IDC_GRADIENT_CLEAR);
+    }
+}
+
+void CLumoraM41PumpViewGradient::UpdateDeleteButton() {
+    if (m_GradientList.HasWindow()) {
+        // The first entry stays: it cannot be deleted.
+        EnableControl(m_GradientList.GetNextSelectedItem() != 0, IDC_GRADIENT_DELETE);
+    }
+}
+
+// Handlers
+
+void CLumoraM41PumpViewGradient::DeclareMessageMap(afx::MessageMap& map) {
+    CGenericPropertyPage::DeclareMessageMap(map);
+    map.OnCommand(IDC_GRADIENT_ADD, [this] { OnAdd(); });
+    map.OnCommand(IDC_GRADIENT_DELETE, [this] { OnDelete(); });
+    map.OnCommand(IDC_GRADIENT_CLEAR, [this] { OnClear(); });
+    map.OnNotify(IDC_GRADIENT_LIST, win::LVN_ITEMCHANGED,
+                 [this](win::NotifyHeader* header, win::LRESULT* result) {
+                     OnItemchangedGradientList(header, result);
+                 });
+    for (const int id : {IDC_GRADIENT_B, IDC_GRADIENT_C, IDC_GRADIENT_D}) {
+        map.OnControl(id, win::EN_KILLFOCUS, [this] { OnKillfocusEditAll(); });
+    }
+    map.OnControl(IDC_GRADIENT_TIME, win::EN_KILLFOCUS, [this] { OnKillfocusEditTime(); });
+}
+
+void CLumoraM41PumpViewGradient::ShowWarning(const std::string& text, const std::string& caption) {
+    win::MessageBox(m_hWnd, text, caption, win::MB_OK | win::MB_ICONWARNING);
+}
+
+void CLumoraM41PumpViewGradient::OnAdd() {
+    if (!DoDataExchange(true)) {
+        return;
+    }
+    const float time = m_CurrentGradient.GetTime();
+    if (m_GradientTable.IsEmpty() && time != 0.0f) {
+        ShowWarning("First entry must have time 0.0", "Gradient Time");
+        return;
+    }
+    if (m_GradientTable.FindTableEntry(time) >= 0) {
+        // The same time: the entry replaces the one there, in its row.
+        const int index = m_GradientTable.AddTableEntry(m_CurrentGradient);
+        if (index < 0) {
+            return;
+        }
+        FillRow(index);
+    } else {
+        if (m_GradientTable.GetCount() >= CMethodLimits::s_nMaxGradientEntries) {
+            ShowWarning("Maximum table entries reached.", "Gradient Table");
+            return;
+        }
+        const int index = m_GradientTable.AddTableEntry(m_CurrentGradient);
+        if (index < 0) {
+            return;
+        }
+        m_GradientList.InsertItem(index, {});
+        RenumberRows();
+        FillRow(index);
+    }
+    UpdateData(true);
+    if (m_CurrentGradient.GetTime() == 0.0f) {
+        UpdateInitialConditions();
+    }
+    UpdateButtons();
+}
+
+void CLumoraM41PumpViewGradient::OnDelete() {
+    const int row = m_GradientList.GetNextSelectedItem();
+    if (row < 0) {
+        return;
+    }
+    const int index = static_cast<int>(m_GradientList.GetItemData(row));
+    if (index <= 0) {
+        return; // the first entry stays
+    }
+    // The form is read first, so that a field that does not read deletes
+    // nothing.
+    if (!UpdateData(true)) {
+        return;
+    }
+    if (m_GradientTable.DeleteTableEntry(index) < 0) {
+        return;
+    }
+    m_GradientList.DeleteItem(row);
+    RenumberRows();
+    UpdateButtons();
+}
+
+void CLumoraM41PumpViewGradient::OnClear() {
+    if (!UpdateData(true)) {
+        return; // as for DELETE: nothing is cleared
+    }
+    while (m_GradientTable.GetCount() > 1) {
+        m_GradientTable.DeleteTableEntry(m_GradientTable.GetCount() - 1);
+    }
+    UpdateData(false);
+    UpdateButtons();
+}
+
+void CLumoraM41PumpViewGradient::OnItemchangedGradientList(win::NotifyHeader* header,
+                                                           win::LRESULT* result) {
+    const auto* notify = reinterpret_cast<const win::ListViewNotify*>(header);
+    if (notify == nullptr || notify->item < 0) {
+        return;
+    }
+    UpdateButtons();
+    if (m_GradientTable.GetTableEntry(notify->item, m_CurrentGradient)) {
+        DoDataExchange(false);
+    }
+    if (result != nullptr) {
+        *result = 0;
+    }
+}
+
+void CLumoraM41PumpViewGradient::OnKillfocusEditAll() {
+    if (m_bExchanging) {
+        return;
+    }
+    // Held across the whole exchange, a derived page's fields included.
+    const ExchangeScope scope(m_bExchanging);
+    if (!UpdateData(true)) {
+        return;
+    }
+    ConfigureComposition();
+}
+
+void CLumoraM41PumpViewGradient::OnKillfocusEditTime() {
+    if (m_bExchanging) {
+        return;
+    }
+    if (!ExchangeFields(true, [this](afx::CDataExchange* pDX) {
+            DDX_EditFloat(pDX, IDC_GRADIENT_TIME, m_fTime, 2);
+        })) {
+        return;
+    }
+    ModifyTime();
+}
