@@ -1,0 +1,195 @@
+#include "plugin/pump/CLumoraM41PumpViewMethodType.h"
+
+#include "plugin/pump/CMethodGradientDialog.h"
+#include "plugin/pump/CMethodTypeADialog.h"
+#include "plugin/pump/CMethodTypeBDialog.h"
+#include "plugin/pump/CSystemPreparationDialog.h"
+#include "plugin/pump/CWashNeedleDialog.h"
+#include "plugin/pump/CWetPrimeDialog.h"
+#include "plugin/pump/MethodTypeResource.h"
+
+#include "plugin/core/CLumoraM48ViewsData.h"
+
+#include "platform/afx/DataExchange.h"
+#include "platform/win/Window.h"
+
+namespace {
+
+// The types that have a button, in button order.
+constexpr int s_nFirstButtonType = METHOD_NORMAL;
+constexpr int s_nLastButtonType = METHOD_SYSTEM_PREPARATION;
+
+} // namespace
+
+LUMORA_IMPLEMENT_DYNAMIC(CLumoraM41PumpViewMethodType, CGenericPropertyPage)
+
+CLumoraM41PumpViewMethodType::CLumoraM41PumpViewMethodType()
+    : CGenericPropertyPage(IDD_PUMPVIEW_RUNTYPE, "Method Type") {}
+
+CLumoraM41PumpViewMethodType::~CLumoraM41PumpViewMethodType() {
+    DestroyTypeDialog();
+}
+
+bool CLumoraM41PumpViewMethodType::DoDocDataExchange(bool store) {
+    if (!CGenericPropertyPage::DoDocDataExchange(store)) {
+        return false;
+    }
+    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
+    if (data == nullptr) {
+        return true;
+    }
+    if (!store) {
+        const CPumpMethodType section = data->GetMethod()->GetPumpMethodType();
+        m_MethodType.SetType(section.GetType());
+        // The method's section replaces whatever the panel shown holds, so
+        // a panel that has to go is not read first.
+        if (TypeDialogChangeRequired(section.GetTypeString())) {
+            DestroyTypeDialog();
+        }
+        UpdateTypeRadio();
+        m_MethodType = section;
+        return true;
+    }
+    CLumoraM48Method method = *data->GetMethod();
+    if (m_MethodType != method.GetPumpMethodType()) {
+        method.SetPumpMethodType(m_MethodType);
+        data->SetMethod(method);
+        SetModifiedFlag();
+    }
+    return true;
+}
+
+void CLumoraM41PumpViewMethodType::UpdateTypeRadio() {
+    m_nTypeIndex = m_MethodType.GetType();
+    ChangeMethodType(m_MethodType.GetType());
+}
+
+void CLumoraM41PumpViewMethodType::ChangeMethodType(MethodType type) {
+    const MethodType current = m_MethodType.GetType();
+    if (ChangeTypeDialog(MethodTypeToString(type))) {
+        m_MethodType.SetType(type);
+        m_nTypeIndex = type;
+        return;
+    }
+    m_MethodType.SetType(current);
+    m_nTypeIndex = current;
+    if (HasWindow()) {
+        UpdateData(false); // the selected button returns to the old type
+    }
+}
+
+bool CLumoraM41PumpViewMethodType::ChangeTypeDialog(const std::string& name) {
+    if (m_pTypeDialog != nullptr && !TypeDialogChangeRequired(name)) {
+        return true;
+    }
+    if (m_pTypeDialog != nullptr && m_pTypeDialog->HasWindow() &&
+        !m_pTypeDialog->UpdateData(true)) {
+        return false; // the field check has said why and holds the focus
+    }
+    DestroyTypeDialog();
+    MethodType type = METHOD_NORMAL;
+    m_nShownType = StringToMethodType(name, type) != 0 ? static_cast<int>(type) : -1;
+    if (CreateTypeDialog(name) != 0) {
+        m_pTypeDialog->SetWindowPos(m_nDialogX, m_nDialogY);
+        m_pTypeDialog->ShowWindow(afx::SW_SHOW);
+    }
+    return true;
+}
+
+bool CLumoraM41PumpViewMethodType::TypeDialogChangeRequired(const std::string& name) const {
+    MethodType type = METHOD_NORMAL;
+    if (StringToMethodType(name, type) == 0) {
+        return true;
+    }
+    return !(type == m_nShownType && type >= s_nFirstButtonType && type <= s_nLastButtonType);
+}
+
+int CLumoraM41PumpViewMethodType::CreateTypeDialog(const std::string& name) {
+    std::unique_ptr<CMethodTypeDialog> panel;
+    if (name == "Normal") {
+        panel = std::make_unique<CMethodGradientDialog>(this, &m_MethodType);
+    } else if (name == "Wet Prime") {
+        panel = std::make_unique<CWetPrimeDialog>(this, &m_MethodType);
+    } else if (name == "Equilibrate" || name == "Condition Column") {
+        panel = std::make_unique<CMethodTypeADialog>(this, &m_MethodType);
+    } else if (name == "Refresh Syringe") {
+        panel = std::make_unique<CMethodTypeBDialog>(this, &m_MethodType);
+    } else if (name == "Wash Needle") {
+        panel = std::make_unique<CWashNeedleDialog>(this, &m_MethodType);
+    } else if (name == "System Preparation") {
+        panel = std::make_unique<CSystemPreparationDialog>(this, &m_MethodType);
+    }
+    if (panel == nullptr || !HasWindow()) {
+        return 0;
+    }
+    const win::HWND focus = win::GetFocus();
+    const bool created = panel->Create();
+    if (win::IsWindow(focus) && win::GetFocus() != focus) {
+        win::SetFocus(focus);
+    }
+    if (!created) {
+        return 0;
+    }
+    m_pTypeDialog = std::move(panel);
+    return 1;
+}
+
+void CLumoraM41PumpViewMethodType::OnTypeChange() {
+    int type = m_nShownType;
+    afx::CDataExchange dx(this, true);
+    int selected = -1;
+    afx::DDX_Radio(&dx, IDC_RUNTYPE_NORMAL, selected);
+    if (selected >= 0) {
+        type = selected;
+    }
+    if (type < 0) {
+        return;
+    }
+    ChangeMethodType(static_cast<MethodType>(type));
+    if (m_pTypeDialog != nullptr) {
+        m_pTypeDialog->SetDefaults();
+        if (m_pTypeDialog->HasWindow()) {
+            m_pTypeDialog->UpdateData(false);
+        }
+    }
+}
+
+void CLumoraM41PumpViewMethodType::DoDataExchange(afx::CDataExchange* pDX) {
+    const bool panel = m_pTypeDialog != nullptr && m_pTypeDialog->HasWindow();
+    if (!pDX->m_bSaveAndValidate) {
+        CGenericPropertyPage::DoDataExchange(pDX);
+        if (panel) {
+            m_pTypeDialog->UpdateData(false);
+        }
+        afx::DDX_Radio(pDX, IDC_RUNTYPE_NORMAL, m_nTypeIndex);
+        return;
+    }
+    afx::DDX_Radio(pDX, IDC_RUNTYPE_NORMAL, m_nTypeIndex);
+    if (panel && !m_pTypeDialog->UpdateData(true)) {
+        // The panel's check has shown its message and focused its field;
+        // the page's exchange ends there, leaving the focus on it.
+        pDX->m_hWndLastControl = win::GetFocus();
+        pDX->Fail();
+    }
+    CGenericPropertyPage::DoDataExchange(pDX);
+}
+
+void CLumoraM41PumpViewMethodType::DeclareMessageMap(afx::MessageMap& map) {
+    CGenericPropertyPage::DeclareMessageMap(map);
+    for (int id = IDC_RUNTYPE_NORMAL; id <= IDC_RUNTYPE_SYSTEM_PREPARATION; ++id) {
+        map.OnCommand(id, [this] { OnTypeChange(); });
+    }
+}
+
+void CLumoraM41PumpViewMethodType::OnDestroy() {
+    DestroyTypeDialog(); // the panel goes before the page
+    CGenericPropertyPage::OnDestroy();
+}
+
+void CLumoraM41PumpViewMethodType::DestroyTypeDialog() {
+    if (m_pTypeDialog != nullptr) {
+        m_pTypeDialog->DestroyWindow();
+        m_pTypeDialog.reset();
+    }
+    m_nShownType = -1;
+}
