@@ -9,6 +9,7 @@
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyView.h"
 #include "platform/hostlibs/shell/QuorixWindow.h"
+#include "platform/hostlibs/status/SharedStatus.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Window.h"
@@ -28,10 +29,12 @@ std::string FileName(const std::string& path) {
 } // namespace
 
 HostSession::HostSession(simuser::SimulatedUser& user, std::ostream& out)
-    : m_user(user), m_out(out), m_app("Quorix") {}
+    : m_user(user), m_out(out), m_app("Quorix"), m_kernel(out) {}
 
 HostSession::~HostSession() {
     Close();
+    m_menu.reset();
+    m_kernel.Stop();
     SetQuorixWindow({});
     m_app.m_pMainWnd = nullptr;
 }
@@ -47,6 +50,21 @@ bool HostSession::Start(std::string& error) {
     m_app.m_pMainWnd = &m_frame;
     m_app.m_pszHelpFilePath = "Quorix.HLP";
     SetQuorixWindow(m_frame.m_hWnd);
+    m_kernel.Start();
+    // The shared status of an idle instrument that takes direct commands.
+    QXStatusSetInt(2, 1);
+    QXStatusSetInt(51, 0);
+    QXStatusSetInt(52, 0);
+    // The instrument's command menu, when the plug-in has one.
+    if (!m_menu) {
+        afx::CObject* object = afx::CRuntimeClass::CreateObject("CLumoraM48Menu");
+        m_menu.reset(afx::DynamicDowncast<CCommandMenu>(object));
+        if (m_menu) {
+            m_frame.AddCommandMenu(m_menu.get());
+        } else {
+            delete object;
+        }
+    }
     return true;
 }
 
@@ -247,6 +265,23 @@ hostscript::HostError HostSession::Menu(const std::string& item) {
         }
     }
     return "no menu has an item \"" + item + "\"";
+}
+
+hostscript::HostError HostSession::SetKernelRunning(bool running) {
+    if (running) {
+        m_kernel.Start();
+    } else {
+        m_kernel.Stop();
+    }
+    return std::nullopt;
+}
+
+std::optional<hostscript::KernelCall> HostSession::LastKernelRequest() {
+    if (m_kernel.Requests().empty()) {
+        return std::nullopt;
+    }
+    const KernelRequest& last = m_kernel.Requests().back();
+    return hostscript::KernelCall{last.name, last.parameters};
 }
 
 win::HWND HostSession::ActiveSurface() {

@@ -8,6 +8,7 @@
 // plug-in does not have is stood in for by a host view saying so.
 #pragma once
 
+#include "host/app/InletKernelStandIn.h"
 #include "host/app/PluginLibrary.h"
 #include "host/script/ScriptHost.h"
 
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+class CCommandMenu;
 class CGenericDoc;
 namespace afx {
 class CView;
@@ -47,6 +49,8 @@ public:
     hostscript::HostError Close() override;
     hostscript::HostError ShowView(const std::string& name) override;
     hostscript::HostError Menu(const std::string& item) override;
+    hostscript::HostError SetKernelRunning(bool running) override;
+    std::optional<hostscript::KernelCall> LastKernelRequest() override;
     win::HWND ActiveSurface() override;
     win::HWND ActiveView() override;
 
@@ -69,6 +73,8 @@ private:
     afx::CWinApp m_app;
     CGenericFrame m_frame;
     PluginLibrary m_plugin;
+    InletKernelStandIn m_kernel;
+    std::unique_ptr<CCommandMenu> m_menu;
     std::unique_ptr<CGenericDoc> m_document;
     std::vector<std::unique_ptr<afx::CView>> m_views;
 };

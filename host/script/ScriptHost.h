@@ -13,6 +13,12 @@ namespace hostscript {
 // A host operation's outcome: nullopt when it succeeded, else why not.
 using HostError = std::optional<std::string>;
 
+// A request the instrument-control process received.
+struct KernelCall {
+    std::string name;       // the request's message name
+    std::string parameters; // its parameter text; empty for none
+};
+
 class ScriptHost {
 public:
     virtual ~ScriptHost() = default;
@@ -31,6 +37,10 @@ public:
     // Makes a view active: "pump", "autosampler" or "status".
     virtual HostError ShowView(const std::string& name) = 0;
     virtual HostError Menu(const std::string& item) = 0;
+    // Starts or stops the instrument-control process that takes the
+    // generic requests; the last request it took.
+    virtual HostError SetKernelRunning(bool running) = 0;
+    virtual std::optional<KernelCall> LastKernelRequest() = 0;
 
     // The window a person looks at: the active page of the active view (its
     // child panels included), or the null handle.

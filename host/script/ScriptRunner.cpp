@@ -208,6 +208,9 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& w) {
     if (command == "config") {
         return CommandConfig(w);
     }
+    if (command == "kernel") {
+        return CommandKernel(w);
+    }
     if (command == "tick") {
         const auto ms = args == 1 ? text::ParseUInt(w[1]) : std::nullopt;
         if (!ms) {
@@ -403,6 +406,25 @@ bool ScriptRunner::CommandExpect(const std::vector<std::string>& w) {
                      Quoted(found));
     }
     return Fail("unknown property " + Quoted(property));
+}
+
+bool ScriptRunner::CommandKernel(const std::vector<std::string>& w) {
+    if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
+        return HostResult(m_host.SetKernelRunning(w[1] == "on"));
+    }
+    if ((w.size() == 3 || w.size() == 4) && w[1] == "expect") {
+        const std::optional<KernelCall> last = m_host.LastKernelRequest();
+        const std::string parameters = w.size() == 4 ? w[3] : std::string();
+        const std::string found =
+            last ? Quoted(last->name) +
+                       (last->parameters.empty() ? "" : " " + Quoted(last->parameters))
+                 : "no request";
+        return Check(last && last->name == w[2] && last->parameters == parameters,
+                     "the request " + Quoted(w[2]) +
+                         (parameters.empty() ? "" : " " + Quoted(parameters)),
+                     found);
+    }
+    return Fail("usage: kernel on|off | kernel expect NAME [PARAMETERS]");
 }
 
 bool ScriptRunner::CommandConfig(const std::vector<std::string>& w) {

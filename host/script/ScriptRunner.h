@@ -39,6 +39,7 @@ private:
     bool CommandBox(const std::vector<std::string>& words);
     bool CommandExpect(const std::vector<std::string>& words);
     bool CommandConfig(const std::vector<std::string>& words);
+    bool CommandKernel(const std::vector<std::string>& words);
     bool HostResult(const HostError& error);
     bool UserAction(bool done);
 

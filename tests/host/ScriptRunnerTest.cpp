@@ -91,6 +91,8 @@ public:
     hostscript::HostError Close() override { return std::nullopt; }
     hostscript::HostError ShowView(const std::string&) override { return std::nullopt; }
     hostscript::HostError Menu(const std::string&) override { return std::nullopt; }
+    hostscript::HostError SetKernelRunning(bool) override { return std::nullopt; }
+    std::optional<hostscript::KernelCall> LastKernelRequest() override { return std::nullopt; }
     win::HWND ActiveSurface() override { return page.m_hWnd; }
     win::HWND ActiveView() override { return page.m_hWnd; }
 
