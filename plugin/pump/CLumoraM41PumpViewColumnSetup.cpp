@@ -5,6 +5,7 @@
 #include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/ColumnPosition.h"
 #include "plugin/core/ConfigurationStore.h"
+#include "plugin/core/StoreMethodSection.h"
 
 #include "platform/hostlibs/inletutil/FloatExchange.h"
 
@@ -154,11 +155,7 @@ bool CLumoraM41PumpViewColumnSetup::DoDocDataExchange(bool store) {
         UpdateCBIndex();
         return true;
     }
-    if (m_ColumnSetup != data->GetMethod()->GetPumpColumnSetup()) {
-        CLumoraM48Method method = *data->GetMethod();
-        method.SetPumpColumnSetup(m_ColumnSetup);
-        data->SetMethod(method);
-        SetModifiedFlag();
-    }
+    StoreMethodSection(*this, *data, m_ColumnSetup, &CLumoraM48Method::GetPumpColumnSetup,
+                       &CLumoraM48Method::SetPumpColumnSetup);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "plugin/pump/CLumoraM41PumpViewGradient.h"
 
+#include "plugin/core/ScopedFlag.h"
+
 #include "plugin/pump/GradientResource.h"
 #include "plugin/pump/SharedValidators.h"
 
@@ -23,19 +25,6 @@ LUMORA_IMPLEMENT_DYNAMIC(CLumoraM41PumpViewGradient, CGenericPropertyPage)
 namespace {
 
 constexpr std::array<const char*, 7> kColumns{"Time", "A", "B", "C", "D", "Flow", "Curve"};
-
-// Sets the flag for as long as it lives, and puts back what was there.
-class ExchangeScope {
-public:
-    explicit ExchangeScope(bool& flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
-    ~ExchangeScope() { m_flag = m_previous; }
-    ExchangeScope(const ExchangeScope&) = delete;
-    ExchangeScope& operator=(const ExchangeScope&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_previous;
-};
 
 } // namespace
 
@@ -129,7 +118,7 @@ bool CLumoraM41PumpViewGradient::OnInitDialog() {
 }
 
 void CLumoraM41PumpViewGradient::DoDataExchange(afx::CDataExchange* pDX) {
-    const ExchangeScope scope(m_bExchanging);
+    const ScopedFlag scope(m_bExchanging);
     CGenericPropertyPage::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) {
         DisplayGradientTable();
@@ -163,7 +152,7 @@ bool CLumoraM41PumpViewGradient::ExchangeFields(
     if (!HasWindow()) {
         return false;
     }
-    const ExchangeScope scope(m_bExchanging);
+    const ScopedFlag scope(m_bExchanging);
     afx::CDataExchange dx(this, store);
     try {
         exchange(&dx);
@@ -418,7 +407,7 @@ void CLumoraM41PumpViewGradient::OnKillfocusEditAll() {
         return;
     }
     // Held across the whole exchange, a derived page's fields included.
-    const ExchangeScope scope(m_bExchanging);
+    const ScopedFlag scope(m_bExchanging);
     if (!UpdateData(true)) {
         return;
     }

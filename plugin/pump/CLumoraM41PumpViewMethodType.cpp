@@ -9,6 +9,7 @@
 #include "plugin/pump/MethodTypeResource.h"
 
 #include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/StoreMethodSection.h"
 
 #include "platform/afx/DataExchange.h"
 #include "platform/win/Window.h"
@@ -50,12 +51,8 @@ bool CLumoraM41PumpViewMethodType::DoDocDataExchange(bool store) {
         m_MethodType = section;
         return true;
     }
-    CLumoraM48Method method = *data->GetMethod();
-    if (m_MethodType != method.GetPumpMethodType()) {
-        method.SetPumpMethodType(m_MethodType);
-        data->SetMethod(method);
-        SetModifiedFlag();
-    }
+    StoreMethodSection(*this, *data, m_MethodType, &CLumoraM48Method::GetPumpMethodType,
+                       &CLumoraM48Method::SetPumpMethodType);
     return true;
 }
 

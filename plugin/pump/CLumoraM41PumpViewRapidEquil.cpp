@@ -6,6 +6,7 @@
 #include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/ColumnPosition.h"
 #include "plugin/core/ConfigurationStore.h"
+#include "plugin/core/StoreMethodSection.h"
 
 #include "platform/hostlibs/inletutil/FloatExchange.h"
 
@@ -158,11 +159,7 @@ bool CLumoraM41PumpViewRapidEquil::DoDocDataExchange(bool store) {
         UpdateCBIndex();
         return true;
     }
-    if (m_RapidEquil != data->GetMethod()->GetPumpRapidEquil()) {
-        CLumoraM48Method method = *data->GetMethod();
-        method.SetPumpRapidEquil(m_RapidEquil);
-        data->SetMethod(method);
-        SetModifiedFlag();
-    }
+    StoreMethodSection(*this, *data, m_RapidEquil, &CLumoraM48Method::GetPumpRapidEquil,
+                       &CLumoraM48Method::SetPumpRapidEquil);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "plugin/pump/ColumnsIoResource.h"
 
 #include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/StoreMethodSection.h"
 
 #include "platform/afx/DataExchange.h"
 
@@ -183,11 +184,7 @@ bool CLumoraM41PumpViewSwitchInit::DoDocDataExchange(bool store) {
         UpdateCBIndex();
         return true;
     }
-    if (m_SwitchConds != data->GetMethod()->GetPumpSwitchConds()) {
-        CLumoraM48Method method = *data->GetMethod();
-        method.SetPumpSwitchConds(m_SwitchConds);
-        data->SetMethod(method);
-        SetModifiedFlag();
-    }
+    StoreMethodSection(*this, *data, m_SwitchConds, &CLumoraM48Method::GetPumpSwitchConds,
+                       &CLumoraM48Method::SetPumpSwitchConds);
     return true;
 }

@@ -1,24 +1,9 @@
 #include "plugin/pump/CMethodTypeDialog.h"
 
+#include "plugin/core/ScopedFlag.h"
+
 #include "platform/afx/DataExchange.h"
 #include "platform/methodlib/CPumpMethodType.h"
-
-namespace {
-
-// Marks an exchange as running until it ends, also when a check ends it.
-class ExchangeScope {
-public:
-    explicit ExchangeScope(bool& flag) : m_flag(flag), m_previous(flag) { m_flag = true; }
-    ~ExchangeScope() { m_flag = m_previous; }
-    ExchangeScope(const ExchangeScope&) = delete;
-    ExchangeScope& operator=(const ExchangeScope&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_previous;
-};
-
-} // namespace
 
 CMethodTypeDialog::CMethodTypeDialog(afx::TemplateId templateId, afx::CWnd* parent,
                                      CPumpMethodType* methodType)
@@ -49,7 +34,7 @@ void CMethodTypeDialog::DoDataExchange(afx::CDataExchange* pDX) {
     if (m_pMethodType == nullptr) {
         return;
     }
-    const ExchangeScope scope(m_bExchanging);
+    const ScopedFlag scope(m_bExchanging);
     if (!pDX->m_bSaveAndValidate) {
         ExchangeFields(pDX, *m_pMethodType);
         return;
