@@ -1,0 +1,192 @@
+#include "plugin/bedlayout/CBedLayoutEdit.h"
+
+#include "platform/hostlibs/inletutil/InletMessages.h"
+#include "platform/hostlibs/inletutil/RackFiles.h"
+#include "platform/hostlibs/shell/QuorixWindow.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/SystemInfo.h"
+#include "plugin/bedlayout/CBedRecordSet.h"
+#include "plugin/bedlayout/CM41RackControl.h"
+#include "plugin/bedlayout/LayoutIndexFile.h"
+#include "plugin/bedlayout/PlateIndexFile.h"
+#include "plugin/bedlayout/StoredNameList.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The pause after each file write of a save.
+constexpr std::uint32_t kWritePauseMs = 10;
+
+enum class StoredRack { Missing, Editable, Kept, Unknown };
+
+// What is stored under a layout name: no rack file, one this editor may
+// overwrite and delete, or one it keeps as it is (CBedRecordSet.h). A name
+// that reaches no file, or a file that cannot be looked at, is never
+// touched.
+StoredRack InspectRackFile(const std::string& layoutName) {
+    const std::string path = GetRackFilePath(layoutName, kBedLayoutFamilyKey);
+    if (path.empty()) {
+        return StoredRack::Unknown;
+    }
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    if (error) {
+        return StoredRack::Unknown;
+    }
+    if (!exists) {
+        return StoredRack::Missing;
+    }
+    CBedRecordSet stored;
+    stored.SetLayoutName(layoutName);
+    stored.ReadRecord();
+    return stored.IsRecordEditable() ? StoredRack::Editable : StoredRack::Kept;
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::vector<std::string> ReadLayoutNames() {
+    return ReadStoredNameList(GetLayoutIndexFile(), kLayoutIndexSection);
+}
+
+// Makes "Current Bed" the name unless it is already; nonzero when it reads
+// back as the name.
+int StoreCurrentBed(const std::string& name) {
+    std::string stored;
+    if (ReadCurrentBed(stored) != 0 && stored == name) {
+        return 1;
+    }
+    stored.clear();
+    return WriteCurrentBed(name) != 0 && ReadCurrentBed(stored) != 0 && stored == name ? 1 : 0;
+}
+
+} // namespace
+
+int CBedLayoutEdit::LoadBedLayoutDB() {
+    CM41RackControl rack;
+    rack.ReadPlateCount();
+    rack.LoadPlate(1);
+    // The plate record takes the index's name whether or not the plate file
+    // reads, so the names are the index's own.
+    const std::vector<std::string> plates = ReadPlateIndex();
+    const auto plateCount = std::min<std::size_t>(
+        plates.size(), static_cast<std::size_t>(std::max(rack.GetPlateCount(), 0)));
+    m_PlateNames.clear();
+    for (std::size_t i = 0; i < plateCount; ++i) {
+        if (CanStandInBedPosition(plates[i])) {
+            m_PlateNames.push_back(plates[i]);
+        }
+    }
+
+    m_bHadCurrentBed = rack.LoadCurrentBed() != 0;
+    m_strPreviousCurrentBed = m_bHadCurrentBed ? rack.GetCurrentBedName() : std::string();
+
+    // Each record read by name from one reading of the index: the same
+    // records as a walk of the cursor, without reading the index again for
+    // every step.
+    m_LoadedNames = ReadLayoutNames();
+    m_Database.RemoveAllLayouts();
+    CBedRecordSet records;
+    for (const std::string& name : m_LoadedNames) {
+        records.SetLayoutName(name);
+        records.ReadRecord();
+        records.LayoutFromRecord();
+        m_Database.AddLayout(records.GetLayout());
+    }
+    return m_Database.GetLayoutCount();
+}
+
+int CBedLayoutEdit::SaveBedLayoutDB(const BedLayoutDB& edited) {
+    // "Current Bed" as the dialogs left it.
+    std::string currentBed;
+    const bool hadCurrentBed = ReadCurrentBed(currentBed) != 0;
+
+    BedLayoutDB database = edited;
+    database.CleanUp(true);
+
+    // 1. Every edited layout is written before anything is taken away.
+    bool ok = true;
+    bool allStored = true;
+    std::vector<std::string> saved;
+    CBedRecordSet records;
+    for (const BedLayout& layout : database.GetLayouts()) {
+        records.SetLayout(layout);
+        records.RecordFromLayout();
+        if (InspectRackFile(layout.GetName()) == StoredRack::Kept) {
+            // A rack file this editor cannot store back stays as it is and
+            // listed under its name; the edit of it is not stored.
+            saved.push_back(layout.GetName());
+            allStored = false;
+        } else if (records.WriteRecord() != 0) {
+            saved.push_back(layout.GetName());
+        } else {
+            ok = false;
+        }
+        win::Sleep(kWritePauseMs);
+    }
+
+    // 2. The index in one write: what it held besides the loaded layouts
+    // (a rebuild by the dialogs may have added some), then the edited ones.
+    std::vector<std::string> listed;
+    if (ok) {
+        for (const std::string& name : ReadLayoutNames()) {
+            if (!Contains(m_LoadedNames, name) && !Contains(listed, name)) {
+                listed.push_back(name);
+            }
+        }
+        for (const std::string& name : saved) {
+            if (!Contains(listed, name)) {
+                listed.push_back(name);
+            }
+        }
+        ok = WriteStoredNameList(GetLayoutIndexFile(), kLayoutIndexSection, listed) != 0;
+    }
+
+    // 3. Only then the rack files of the layouts the edit removed.
+    if (ok) {
+        for (const std::string& name : m_LoadedNames) {
+            if (!Contains(listed, name) && InspectRackFile(name) == StoredRack::Editable) {
+                DeleteRackFile(name, kBedLayoutFamilyKey);
+            }
+            win::Sleep(kWritePauseMs);
+        }
+    }
+
+    // 4. The current bed must name a listed layout.
+    const std::vector<std::string> stored = ReadLayoutNames();
+    std::string bed;
+    if (hadCurrentBed && Contains(stored, currentBed)) {
+        bed = currentBed;
+    } else if (database.GetLayoutCount() > 0 &&
+               Contains(stored, database.GetLayout(0)->GetName())) {
+        bed = database.GetLayout(0)->GetName();
+    } else if (!stored.empty()) {
+        bed = stored.front();
+    }
+    if (!bed.empty() && StoreCurrentBed(bed) == 0) {
+        ok = false;
+    }
+
+    // 5. One notice, after every write.
+    const win::HWND host = GetQuorixWindow();
+    if (host) {
+        win::PostMessage(host, WM_INLETEDITOR_BEDLAYOUT_CHANGED, 0, 0);
+    }
+    return ok && allStored ? 1 : 0;
+}
+
+int CBedLayoutEdit::CancelBedLayoutEdit() {
+    if (!m_bHadCurrentBed) {
+        // Nothing to put back: a current bed the dialogs' rebuild of the
+        // index chose stays.
+        return 1;
+    }
+    if (StoreCurrentBed(m_strPreviousCurrentBed) != 0) {
+        return 1;
+    }
+    return !m_LoadedNames.empty() && StoreCurrentBed(m_LoadedNames.front()) != 0 ? 1 : 0;
+}

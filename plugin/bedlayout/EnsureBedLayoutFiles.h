@@ -1,0 +1,13 @@
+// The bed-layout start-up check, run before the autosampler view is first
+// shown: it makes sure that plate descriptions and a current bed layout
+// exist.
+#pragma once
+
+// With rack files of the instrument family present, rebuilds the plate
+// index and the layout index from the files (CM41RackControl,
+// CBedRecordSet). Without any (a fresh installation), writes the ten
+// standard plate types (StandardPlates.h; a plate file already there is
+// kept), the default layout "Four Position 96 Well 700uL Plate" with its
+// index entry, and makes it the current bed. Nonzero when everything was
+// stored.
+int EnsureBedLayoutFiles();
