@@ -1,0 +1,38 @@
+// Template names and control ids of the autosampler view's pages.
+#pragma once
+
+inline constexpr const char* IDD_AUTOSAMPLER_INJPARAMS = "LUMORAM48AUTOSAMPLERVIEWINJPARAMS";
+inline constexpr const char* IDD_AUTOSAMPLER_PARAMS = "LUMORAM48AUTOSAMPLERVIEWPARAMS";
+inline constexpr const char* IDD_AUTOSAMPLER_WASH = "LUMORAM48AUTOSAMPLERVIEWWASH";
+
+// The tab captions, which are also the templates' titles.
+inline constexpr const char* IDS_AUTOSAMPLER_INJPARAMS_CAPTION = "Injection Parameters";
+inline constexpr const char* IDS_AUTOSAMPLER_PARAMS_CAPTION = "Autosampler Parameters";
+inline constexpr const char* IDS_AUTOSAMPLER_WASH_CAPTION = "Wash Parameters";
+
+enum : int {
+    // Injection Parameters
+    IDC_INJPARAMS_INJECT_TYPE = 2901,
+    IDC_INJPARAMS_FILL_MODE = 2902,
+    IDC_INJPARAMS_PRE_SAMPLE_AIR = 2903,
+    IDC_INJPARAMS_POST_SAMPLE_AIR = 2904,
+    IDC_INJPARAMS_LOOP_OFFLINE_TIME = 2905,
+    IDC_INJPARAMS_OVERFILL_FACTOR = 2906,
+    // Autosampler Parameters
+    IDC_ASPARAMS_SET_TEMP = 2921,
+    IDC_ASPARAMS_TEMP_LIMIT = 2922,
+    IDC_ASPARAMS_LOOP_SIZE = 2923,
+    IDC_ASPARAMS_SYRINGE_SIZE = 2924,
+    IDC_ASPARAMS_DRAW_DEPTH = 2925,
+    IDC_ASPARAMS_DRAW_SPEED = 2926,
+    IDC_ASPARAMS_CUSTOM_SPEED = 2927,
+    IDC_ASPARAMS_SEEK_WELL_BOTTOM = 2928,
+    IDC_ASPARAMS_CHECK_PLATE_HEIGHT = 2929,
+    // Wash Parameters
+    IDC_WASH_FREQUENCY = 2941,
+    IDC_WASH_INJECT_PORT_TIME = 2942,
+    IDC_WASH_NEEDLE_EXTERIOR_TIME = 2943,
+    IDC_WASH_CYCLES = 2944,
+    IDC_WASH_REPLACEMENT_VOLUME = 2945,
+    IDC_WASH_SEQUENCE = 2946,
+};

@@ -1,0 +1,174 @@
+#include "plugin/autosampler/CLumoraM41AutosamplerViewInjectParams.h"
+
+#include "plugin/autosampler/AutosamplerResource.h"
+
+#include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/StoreMethodSection.h"
+
+#include "platform/hostlibs/inletutil/FloatExchange.h"
+
+LUMORA_IMPLEMENT_DYNCREATE(CLumoraM41AutosamplerViewInjectParams, CGenericPropertyPage)
+
+namespace {
+
+float& LoopOfflineBound() {
+    static float bound = CLumoraM41AutosamplerViewInjectParams::s_fLoopOfflineBoundInitial;
+    return bound;
+}
+
+void FillList(afx::CComboBox& list, const std::vector<std::string>& names) {
+    list.ResetContent();
+    for (const std::string& name : names) {
+        list.AddString(name);
+    }
+}
+
+} // namespace
+
+CLumoraM41AutosamplerViewInjectParams::CLumoraM41AutosamplerViewInjectParams()
+    : CGenericPropertyPage(IDD_AUTOSAMPLER_INJPARAMS, IDS_AUTOSAMPLER_INJPARAMS_CAPTION) {}
+
+std::vector<std::string> CLumoraM41AutosamplerViewInjectParams::InjectTypeNames() {
+    return {"Sequential", "Parallel", "Manual"};
+}
+
+std::vector<std::string> CLumoraM41AutosamplerViewInjectParams::FillModeNames() {
+    return {"Full Loop", "Partial Loop"};
+}
+
+INJECTION_MODE
+CLumoraM41AutosamplerViewInjectParams::TranslateSelectionToInjectMode(int selection) {
+    switch (selection) {
+    case 1:
+        return INJECTION_PARALLEL;
+    case 2:
+        return INJECTION_MANUAL;
+    default:
+        return INJECTION_SEQUENTIAL;
+    }
+}
+
+int CLumoraM41AutosamplerViewInjectParams::TranslateInjectModeToSelection(INJECTION_MODE mode) {
+    switch (mode) {
+    case INJECTION_PARALLEL:
+        return 1;
+    case INJECTION_MANUAL:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+float CLumoraM41AutosamplerViewInjectParams::GetLoopOfflineBound() {
+    return LoopOfflineBound();
+}
+
+void CLumoraM41AutosamplerViewInjectParams::SetLoopOfflineBound(float bound) {
+    LoopOfflineBound() = bound;
+}
+
+bool CLumoraM41AutosamplerViewInjectParams::OnInitDialog() {
+    const bool result = CGenericPropertyPage::OnInitDialog();
+    // The templates carry no list items: the lists are filled here, then
+    // show the working copy (UpdateCBIndex ends with ShowEdits).
+    FillList(m_cbInjectType, InjectTypeNames());
+    FillList(m_cbFillMode, FillModeNames());
+    UpdateCBIndex();
+    return result;
+}
+
+void CLumoraM41AutosamplerViewInjectParams::DeclareMessageMap(afx::MessageMap& map) {
+    CGenericPropertyPage::DeclareMessageMap(map);
+    map.OnControl(IDC_INJPARAMS_INJECT_TYPE, win::CBN_SELCHANGE,
+                  [this] { OnSelchangeInjectType(); });
+    map.OnControl(IDC_INJPARAMS_FILL_MODE, win::CBN_SELCHANGE, [this] { OnSelchangeMode(); });
+}
+
+void CLumoraM41AutosamplerViewInjectParams::UpdateCBIndex() {
+    if (!m_cbInjectType.HasWindow() || !m_cbFillMode.HasWindow()) {
+        return;
+    }
+    m_cbInjectType.SetCurSel(TranslateInjectModeToSelection(m_Inject.GetInjectionMode()));
+    const std::int32_t fillMode = m_Inject.GetFillMode();
+    m_cbFillMode.SetCurSel(fillMode >= 0 && fillMode < m_cbFillMode.GetCount() ? fillMode : -1);
+    ShowEdits();
+}
+
+void CLumoraM41AutosamplerViewInjectParams::ShowEdits() {
+    for (const int id : {IDC_INJPARAMS_INJECT_TYPE, IDC_INJPARAMS_FILL_MODE,
+                         IDC_INJPARAMS_PRE_SAMPLE_AIR, IDC_INJPARAMS_POST_SAMPLE_AIR,
+                         IDC_INJPARAMS_LOOP_OFFLINE_TIME, IDC_INJPARAMS_OVERFILL_FACTOR}) {
+        EnableControl(true, id);
+    }
+}
+
+void CLumoraM41AutosamplerViewInjectParams::OnSelchangeInjectType() {
+    m_Inject.SetInjectionMode(TranslateSelectionToInjectMode(m_cbInjectType.GetCurSel()));
+    ShowEdits();
+}
+
+void CLumoraM41AutosamplerViewInjectParams::OnSelchangeMode() {
+    if (const int selected = m_cbFillMode.GetCurSel(); selected >= 0) {
+        m_Inject.SetFillMode(selected);
+    }
+    ShowEdits();
+}
+
+void CLumoraM41AutosamplerViewInjectParams::DoDataExchange(afx::CDataExchange* pDX) {
+    if (!pDX->m_bSaveAndValidate) {
+        CGenericPropertyPage::DoDataExchange(pDX);
+    }
+    // The modes move through the selection handlers, not through the
+    // exchange.
+    afx::DDX_Control(pDX, IDC_INJPARAMS_INJECT_TYPE, m_cbInjectType);
+    afx::DDX_Control(pDX, IDC_INJPARAMS_FILL_MODE, m_cbFillMode);
+
+    float preSampleAir = m_Inject.GetPreSampleAir();
+    DDX_EditFloat(pDX, IDC_INJPARAMS_PRE_SAMPLE_AIR, preSampleAir, 1);
+    DDV_MinMaxFloat(pDX, preSampleAir, s_fAirMin, s_fAirMax);
+    m_Inject.SetPreSampleAir(preSampleAir);
+
+    float postSampleAir = m_Inject.GetPostSampleAir();
+    DDX_EditFloat(pDX, IDC_INJPARAMS_POST_SAMPLE_AIR, postSampleAir, 1);
+    DDV_MinMaxFloat(pDX, postSampleAir, s_fAirMin, s_fAirMax);
+    m_Inject.SetPostSampleAir(postSampleAir);
+
+    float loopOfflineTime = m_Inject.GetLoopOfflineTime();
+    DDX_EditFloat(pDX, IDC_INJPARAMS_LOOP_OFFLINE_TIME, loopOfflineTime, 2);
+    DDV_MinMaxFloat(pDX, loopOfflineTime, s_fLoopOfflineTimeMin, GetLoopOfflineBound());
+    m_Inject.SetLoopOfflineTime(loopOfflineTime);
+
+    float overfillFactor = m_Inject.GetOverfillFactor();
+    afx::DDX_Text(pDX, IDC_INJPARAMS_OVERFILL_FACTOR, overfillFactor);
+    DDV_MinMaxFloat(pDX, overfillFactor, s_fOverfillFactorMin, s_fOverfillFactorMax);
+    m_Inject.SetOverfillFactor(overfillFactor);
+
+    if (pDX->m_bSaveAndValidate) {
+        CGenericPropertyPage::DoDataExchange(pDX);
+    }
+}
+
+bool CLumoraM41AutosamplerViewInjectParams::DoDocDataExchange(bool store) {
+    if (!CGenericPropertyPage::DoDocDataExchange(store)) {
+        return false;
+    }
+    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
+    if (data == nullptr) {
+        return true;
+    }
+    const CLumoraM48Method& method = *data->GetMethod();
+    SetLoopOfflineBound(method.GetPumpInitConds().GetRunTime());
+    if (!store) {
+        m_Inject = method.GetAutosamplerInject();
+        UpdateCBIndex();
+        return true;
+    }
+    // Volume and vial are the "Inject" dialog's: the method's values stand,
+    // whatever that dialog changed since this page loaded.
+    const CAutosamplerInjectM48& stored = method.GetAutosamplerInject();
+    m_Inject.SetInjectionVolume(stored.GetInjectionVolume());
+    m_Inject.SetVialReference(stored.GetVialReference());
+    StoreMethodSection(*this, *data, m_Inject, &CLumoraM48Method::GetAutosamplerInject,
+                       &CLumoraM48Method::SetAutosamplerInject);
+    return true;
+}

@@ -1,0 +1,66 @@
+#include "plugin/autosampler/CLumoraM48AutosamplerView.h"
+
+#include "plugin/bedlayout/EnsureBedLayoutFiles.h"
+
+#include "plugin/autosampler/CLumoraM41AutosamplerViewInjectParams.h"
+#include "plugin/autosampler/CLumoraM41AutosamplerViewParams.h"
+#include "plugin/autosampler/CLumoraM41AutosamplerViewWash.h"
+
+#include "plugin/core/CLumoraM48ViewsData.h"
+
+#include "platform/afx/WinApp.h"
+#include "platform/hostlibs/inletutil/InletMessages.h"
+
+#include <string>
+
+LUMORA_IMPLEMENT_DYNCREATE(CLumoraM48AutosamplerView, CGenericPropertyView)
+
+CLumoraM48AutosamplerView::CLumoraM48AutosamplerView() {
+    SetName(s_pszViewName);
+    SetDataID(CLumoraM48ViewsData::s_pszDataID);
+    SetHelpFileName(s_pszHelpFileName);
+    AddPage(new CLumoraM41AutosamplerViewInjectParams);
+    AddPage(new CLumoraM41AutosamplerViewParams);
+    AddPage(new CLumoraM41AutosamplerViewWash);
+}
+
+void CLumoraM48AutosamplerView::OnInitialUpdate() {
+    // A fresh installation gets its standard plates and default bed layout
+    // before the first display.
+    EnsureBedLayoutFiles();
+    CGenericPropertyView::OnInitialUpdate();
+}
+
+void CLumoraM48AutosamplerView::DeclareMessageMap(afx::MessageMap& map) {
+    CGenericPropertyView::DeclareMessageMap(map);
+    map.On(WM_WINDOWHELP,
+           [this](win::WPARAM wParam, win::LPARAM lParam) { return OnHelp(wParam, lParam); });
+}
+
+int CLumoraM48AutosamplerView::HelpContextForTopic(win::LPARAM topic) {
+    switch (topic) {
+    case 1:
+        return 317;
+    case 2:
+        return 302;
+    case 3:
+        return 47;
+    case 4:
+        return 50;
+    default:
+        return 27;
+    }
+}
+
+win::LRESULT CLumoraM48AutosamplerView::OnHelp(win::WPARAM helpCommand, win::LPARAM topic) {
+    afx::CWinApp* app = afx::AfxGetApp();
+    if (GetHelpFileName().empty() || app == nullptr) {
+        return 0;
+    }
+    const std::string previous = app->m_pszHelpFilePath;
+    app->m_pszHelpFilePath = GetHelpFileName();
+    app->WinHelp(static_cast<std::uintptr_t>(HelpContextForTopic(topic)),
+                 static_cast<win::UINT>(helpCommand));
+    app->m_pszHelpFilePath = previous;
+    return 1;
+}

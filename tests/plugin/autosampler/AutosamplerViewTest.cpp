@@ -1,0 +1,191 @@
+// The autosampler view as the host has it: created by its class name for a
+// method document in a main frame, its pages behind the tabs, and the
+// host's help requests.
+#include "plugin/autosampler/CLumoraM41AutosamplerViewInjectParams.h"
+#include "plugin/autosampler/CLumoraM41AutosamplerViewParams.h"
+#include "plugin/autosampler/CLumoraM41AutosamplerViewWash.h"
+#include "plugin/autosampler/CLumoraM48AutosamplerView.h"
+
+#include "plugin/core/CLumoraM41ViewsDoc.h"
+#include "plugin/core/CLumoraM48ViewsData.h"
+
+#include "tests/support/Scratch.h"
+
+#include "platform/win/SystemInfo.h"
+#include "plugin/bedlayout/LayoutIndexFile.h"
+
+#include <filesystem>
+
+#include "platform/afx/RuntimeClass.h"
+#include "platform/afx/WinApp.h"
+#include "platform/hostlibs/frame/CGenericFrame.h"
+#include "platform/hostlibs/inletutil/InletMessages.h"
+#include "platform/simuser/SimulatedUser.h"
+#include "platform/win/Help.h"
+#include "platform/win/MessageQueue.h"
+#include "platform/win/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+constexpr const char* kTabs = "tab:1";
+
+// A main frame and a method document whose view is the autosampler view,
+// made from its class name as the host makes it.
+class AutosamplerViewTest : public ::testing::Test {
+protected:
+    AutosamplerViewTest() : app("Quorix") {
+        frame.Create("Quorix");
+        app.m_pMainWnd = &frame;
+        app.m_pszHelpFilePath = "Quorix.HLP";
+        document.SetTitle("Test.l48");
+        document.SetPathName(root.File("Test.l48"));
+        document.RemoveDataList();
+        document.AddData(std::make_unique<CLumoraM48ViewsData>());
+        win::ClearHelpRequests();
+    }
+    ~AutosamplerViewTest() override {
+        EXPECT_TRUE(user.VerifyAllDone());
+        EXPECT_EQ(user.Failures(), std::vector<std::string>{});
+        document.OnCloseDocument();
+        frame.SetViewList({});
+        view.reset();
+        win::DestroyAllWindows();
+        win::ClearMessageQueue();
+        app.m_pMainWnd = nullptr;
+    }
+
+    void Show() {
+        afx::CObject* object = afx::CRuntimeClass::CreateObject("CLumoraM48AutosamplerView");
+        view.reset(afx::DynamicDowncast<CLumoraM48AutosamplerView>(object));
+        ASSERT_NE(view, nullptr);
+        document.AddView(view.get());
+        frame.MakeViewWindow(view.get(), 0xE902);
+        frame.SetViewList({view.get()});
+        frame.SwitchView(view.get(), true);
+        view->OnInitialUpdate();
+        Look();
+    }
+    // Looks at the active page.
+    void Look() {
+        win::PumpMessages();
+        user.SetRoot(view->GetActivePage()->m_hWnd);
+    }
+    // Clicks a tab of the view; true when the view changed pages.
+    bool ClickTab(const std::string& caption) {
+        user.SetRoot(view->m_hWnd);
+        const bool changed = user.SelectTab(kTabs, caption);
+        Look();
+        return changed;
+    }
+    CLumoraM48Method& Method() { return *document.GetViewsData()->GetMethod(); }
+    win::LRESULT AskHelp(win::WPARAM command, win::LPARAM topic) {
+        return view->SendMessage(WM_WINDOWHELP, command, topic);
+    }
+
+    testsupport::ScratchRoot root;
+    simuser::SimulatedUser user;
+    afx::CWinApp app;
+    CGenericFrame frame;
+    CLumoraM41ViewsDoc document;
+    std::unique_ptr<CLumoraM48AutosamplerView> view;
+};
+
+TEST_F(AutosamplerViewTest, TheHostMakesItByNameWithItsThreePagesInTabOrder) {
+    Show();
+    EXPECT_EQ(view->GetName(), "Lumora M48Autosampler");
+    EXPECT_EQ(view->GetDataID(), "LumoraM48ViewsData");
+    EXPECT_EQ(view->GetHelpFileName(), "Inlets.HLP");
+    EXPECT_EQ(view->GetData(), document.GetViewsData());
+    ASSERT_EQ(view->GetPageCount(), 3);
+    EXPECT_NE(afx::DynamicDowncast<CLumoraM41AutosamplerViewInjectParams>(view->GetPage(0)),
+              nullptr);
+    EXPECT_NE(afx::DynamicDowncast<CLumoraM41AutosamplerViewParams>(view->GetPage(1)), nullptr);
+    EXPECT_NE(afx::DynamicDowncast<CLumoraM41AutosamplerViewWash>(view->GetPage(2)), nullptr);
+    const Items templates{"LUMORAM48AUTOSAMPLERVIEWINJPARAMS", "LUMORAM48AUTOSAMPLERVIEWPARAMS",
+                          "LUMORAM48AUTOSAMPLERVIEWWASH"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(view->GetPage(i)->GetTemplateId().ToString(), templates[static_cast<size_t>(i)]);
+    }
+    user.SetRoot(view->m_hWnd);
+    EXPECT_EQ(user.Tabs(kTabs),
+              (Items{"Injection Parameters", "Autosampler Parameters", "Wash Parameters"}));
+    EXPECT_EQ(user.Selection(kTabs), "Injection Parameters");
+    EXPECT_EQ(view->GetActivePageIndex(), 0);
+}
+
+TEST_F(AutosamplerViewTest, ItsFirstDisplayGivesAFreshInstallationItsBedLayout) {
+    EXPECT_FALSE(std::filesystem::exists(GetLayoutIndexFile()));
+    win::SetRealSleep(false);
+    Show();
+    win::SetRealSleep(true);
+    EXPECT_TRUE(std::filesystem::exists(GetLayoutIndexFile()));
+}
+
+TEST_F(AutosamplerViewTest, LeavingAPageStoresItAndTheNextPageShowsTheMethod) {
+    CAutosamplerWashM48 wash;
+    wash.SetWashCycles(4);
+    Method().SetAutosamplerWash(wash);
+    Show();
+    user.Type("Overfill Factor", "8");
+    ASSERT_TRUE(ClickTab("Autosampler Parameters"));
+    EXPECT_EQ(Method().GetAutosamplerInject().GetOverfillFactor(), 8.0f);
+    EXPECT_TRUE(document.IsModified());
+
+    // A refused value keeps the person on the page and stores nothing.
+    user.Type("Set (°C)", "41");
+    user.ExpectBox("Enter a whole number from 4 to 40.");
+    EXPECT_FALSE(ClickTab("Wash Parameters"));
+    EXPECT_EQ(view->GetActivePageIndex(), 1);
+    EXPECT_EQ(Method().GetAutosamplerParams().GetSampleTempSetPoint(), 20);
+    user.Type("Set (°C)", "12");
+    ASSERT_TRUE(ClickTab("Wash Parameters"));
+    EXPECT_EQ(Method().GetAutosamplerParams().GetSampleTempSetPoint(), 12);
+    EXPECT_EQ(user.Text("Wash Cycles"), "4");
+
+    ASSERT_TRUE(ClickTab("Injection Parameters"));
+    EXPECT_EQ(user.Text("Overfill Factor"), "8");
+}
+
+TEST_F(AutosamplerViewTest, HelpTopicsHaveTheirContextsInTheViewsHelpFile) {
+    Show();
+    struct Case {
+        win::LPARAM topic;
+        std::uintptr_t context;
+    };
+    for (const Case c : {Case{1, 317}, Case{2, 302}, Case{3, 47}, Case{4, 50}, Case{0, 27},
+                         Case{9, 27}, Case{-1, 27}}) {
+        SCOPED_TRACE(c.topic);
+        win::ClearHelpRequests();
+        EXPECT_EQ(AskHelp(win::HELP_CONTEXT, c.topic), 1);
+        ASSERT_EQ(win::HelpRequests().size(), 1u);
+        const win::HelpRequest& request = win::HelpRequests().front();
+        EXPECT_EQ(request.file, "Inlets.HLP");
+        EXPECT_EQ(request.command, win::HELP_CONTEXT);
+        EXPECT_EQ(request.topic, c.context);
+        // The application's own help file is back after the call.
+        EXPECT_EQ(app.m_pszHelpFilePath, "Quorix.HLP");
+    }
+    win::ClearHelpRequests();
+    EXPECT_EQ(AskHelp(win::HELP_FINDER, 2), 1);
+    ASSERT_EQ(win::HelpRequests().size(), 1u);
+    EXPECT_EQ(win::HelpRequests().front().command, win::HELP_FINDER);
+    EXPECT_EQ(win::HelpRequests().front().topic, 302u);
+}
+
+TEST_F(AutosamplerViewTest, WithoutAHelpFileNameThereIsNoHelp) {
+    Show();
+    view->SetHelpFileName("");
+    EXPECT_EQ(AskHelp(win::HELP_CONTEXT, 1), 0);
+    EXPECT_TRUE(win::HelpRequests().empty());
+    EXPECT_EQ(app.m_pszHelpFilePath, "Quorix.HLP");
+}
+
+} // namespace
