@@ -1,5 +1,7 @@
 #include "plugin/commands/CLumoraM48Menu.h"
 
+#include "plugin/bedlayout/BedLayoutDlg.h"
+#include "plugin/bedlayout/CBedLayoutEdit.h"
 #include "plugin/commands/CPeripheralConfiguration.h"
 #include "plugin/commands/DirectCommandDialogs.h"
 #include "plugin/core/CLumoraM41ViewsDoc.h"
@@ -74,6 +76,7 @@ void CLumoraM48Menu::DeclareMessageMap(afx::MessageMap& map) {
     map.OnCommand(ID_LUMORA_EQUILIBRATE, [this] { OnEquilibrate(); });
     map.OnCommand(ID_LUMORA_CONDITIONCOLUMN, [this] { OnConditionColumn(); });
     map.OnCommand(ID_LUMORA_CHANGEMODE, [this] { OnChangeMode(); });
+    map.OnCommand(ID_LUMORA_BEDLAYOUT, [this] { OnRackLayout(); });
     map.OnCommand(ID_LUMORA_WELLMAPPER, [this] { OnWellMapper(); });
     map.OnCommand(ID_LUMORA_COLUMNS, [this] { OnColumns(); });
     map.OnCommand(ID_LUMORA_CONFIGURATION, [this] { OnConfiguration(); });
@@ -244,6 +247,21 @@ void CLumoraM48Menu::OnConditionColumn() {
 void CLumoraM48Menu::OnChangeMode() {
     SendGenericRequest(GetLumoraMessages().changeMode, {},
                        std::string(kNoKernel) + "Unable to change mode.");
+}
+
+void CLumoraM48Menu::OnRackLayout() {
+    CBedLayoutEdit edit;
+    edit.LoadBedLayoutDB();
+    BedLayoutDlg sheet("Bed Layout", nullptr, 0);
+    sheet.SetApplyButton(false);
+    sheet.Initialise(edit.GetBedLayoutDB(), edit.GetPlateNames());
+    if (sheet.DoModal() == win::IDOK) {
+        BedLayoutDB edited;
+        sheet.Status(edited);
+        edit.SaveBedLayoutDB(edited); // ends with the change notice to the host
+    } else {
+        edit.CancelBedLayoutEdit(); // the current bed as it was
+    }
 }
 
 void CLumoraM48Menu::OnWellMapper() {

@@ -73,6 +73,7 @@ private:
     void OnEquilibrate();
     void OnConditionColumn();
     void OnChangeMode();
+    void OnRackLayout();
     void OnWellMapper();
     void OnColumns();
     void OnConfiguration();

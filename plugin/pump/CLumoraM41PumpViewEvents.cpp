@@ -1,0 +1,550 @@
+#include "plugin/pump/CLumoraM41PumpViewEvents.h"
+
+#include "plugin/pump/CColumnEventsDialog.h"
+#include "plugin/pump/CRS232ValveEventsDialog.h"
+#include "plugin/pump/CSwitchEventsDialog.h"
+#include "plugin/pump/CTempEventsDialog.h"
+#include "plugin/pump/EventsResource.h"
+#include "plugin/pump/SharedValidators.h"
+
+#include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/ConfigurationStore.h"
+#include "plugin/core/ScopedFlag.h"
+#include "plugin/core/StoreMethodSection.h"
+
+#include "platform/afx/DataExchange.h"
+#include "platform/hostlibs/inletutil/FloatExchange.h"
+#include "platform/hostlibs/inletutil/InstrumentSettings.h"
+#include "platform/methodlib/CLumoraM48Method.h"
+#include "platform/methodlib/CPumpEvents.h"
+#include "platform/methodlib/MethodLimits.h"
+#include "platform/text/NumberText.h"
+#include "platform/win/Messages.h"
+#include "platform/win/UserInterface.h"
+#include "platform/win/Window.h"
+
+#include <array>
+#include <utility>
+
+LUMORA_IMPLEMENT_DYNCREATE(CLumoraM41PumpViewEvents, CGenericPropertyPage)
+
+namespace {
+
+constexpr std::array<const char*, 4> kColumns{"Time", "Event", "Action", "Value"};
+
+// The kind list, in its order when every kind is offered.
+constexpr std::array<EventType, 9> kEventTypes{
+    EVENT_SWITCH_1,    EVENT_SWITCH_2,        EVENT_SWITCH_3,
+    EVENT_SWITCH_4,    EVENT_SET_TEMPERATURE, EVENT_COLUMN_CHANGE,
+    EVENT_AUX_VALVE_1, EVENT_AUX_VALVE_2,     EVENT_AUX_VALVE_3};
+
+constexpr const char* kTableCaption = "Event Table";
+constexpr const char* kOvenDevice = "OVEN";
+constexpr const char* kOwnOvenMake = "LumoraM48";
+
+// The kinds that share a panel; None for a value that is no kind.
+enum class PanelGroup { None, Switch, Temperature, Column, Valve };
+
+PanelGroup GroupOf(EventType event) {
+    switch (event) {
+    case EVENT_SWITCH_1:
+    case EVENT_SWITCH_2:
+    case EVENT_SWITCH_3:
+    case EVENT_SWITCH_4:
+        return PanelGroup::Switch;
+    case EVENT_SET_TEMPERATURE:
+        return PanelGroup::Temperature;
+    case EVENT_COLUMN_CHANGE:
+        return PanelGroup::Column;
+    case EVENT_AUX_VALVE_1:
+    case EVENT_AUX_VALVE_2:
+    case EVENT_AUX_VALVE_3:
+        return PanelGroup::Valve;
+    }
+    return PanelGroup::None;
+}
+
+PanelGroup GroupOf(const std::string& name) {
+    EventType event = EVENT_SWITCH_1;
+    return StringToEventType(name, event) != 0 ? GroupOf(event) : PanelGroup::None;
+}
+
+} // namespace
+
+CLumoraM41PumpViewEvents::CLumoraM41PumpViewEvents()
+    : CGenericPropertyPage(IDD_PUMPVIEW_EVENTS, s_pszCaption) {}
+
+CLumoraM41PumpViewEvents::~CLumoraM41PumpViewEvents() {
+    DestroyEventDialog();
+}
+
+CLumoraM48ViewsData* CLumoraM41PumpViewEvents::GetViewsData() const {
+    return dynamic_cast<CLumoraM48ViewsData*>(GetData());
+}
+
+// The method
+
+bool CLumoraM41PumpViewEvents::DoDocDataExchange(bool store) {
+    if (!CGenericPropertyPage::DoDocDataExchange(store)) {
+        return false;
+    }
+    CLumoraM48ViewsData* data = GetViewsData();
+    if (data == nullptr) {
+        return true;
+    }
+    if (!store) {
+        m_EventTable = data->GetMethod()->GetPumpEvents().GetEventTable();
+        if (HasWindow()) {
+            OnUpdate();
+        }
+        return true;
+    }
+    CPumpEvents section = data->GetMethod()->GetPumpEvents();
+    if (!section.SetEventTable(m_EventTable)) {
+        return false; // more entries than a method holds; ADD never lets that happen
+    }
+    StoreMethodSection(*this, *data, section, &CLumoraM48Method::GetPumpEvents,
+                       &CLumoraM48Method::SetPumpEvents);
+    return true;
+}
+
+// Set-up and field exchange
+
+bool CLumoraM41PumpViewEvents::OnInitDialog() {
+    const bool result = CGenericPropertyPage::OnInitDialog();
+    if (m_cbEventTypes.HasWindow()) {
+        m_cbEventTypes.ResetContent();
+        for (const EventType event : kEventTypes) {
+            m_cbEventTypes.AddString(EventTypeToString(event));
+        }
+    }
+    OnUpdate();
+
+    const std::pair<afx::CBitmapButton*, int> buttons[] = {{&m_AddButton, IDC_EVENTS_ADD},
+                                                           {&m_DeleteButton, IDC_EVENTS_DELETE},
+                                                           {&m_ClearButton, IDC_EVENTS_CLEAR}};
+    for (const auto& [button, id] : buttons) {
+        if (button->SubclassDlgItem(id, this)) {
+            const std::string name = button->GetWindowText();
+            button->LoadBitmaps(name + "U", name + "D", {}, name + "X");
+        }
+    }
+    if (m_EventList.HasWindow()) {
+        for (std::size_t i = 0; i < kColumns.size(); ++i) {
+            m_EventList.InsertColumn(static_cast<int>(i), kColumns[i], i == 0 ? 50 : 60);
+        }
+    }
+
+    if (m_cbEventTypes.HasWindow()) {
+        if (m_cbEventTypes.SetCurSel(m_nEventTypeIndex) < 0) {
+            m_cbEventTypes.SetCurSel(0);
+        }
+        EventType event = m_CurrentEvent.Event();
+        if (StringToEventType(m_cbEventTypes.GetLBText(m_cbEventTypes.GetCurSel()), event) != 0) {
+            m_CurrentEvent.Event() = event;
+        }
+        OnSelChangeEventTypes();
+    }
+    UpdateButtons();
+    return result;
+}
+
+void CLumoraM41PumpViewEvents::OnUpdate() {
+    if (!m_cbEventTypes.HasWindow()) {
+        return;
+    }
+    const std::string aux1 = EventTypeToString(EVENT_AUX_VALVE_1);
+    const std::string aux2 = EventTypeToString(EVENT_AUX_VALVE_2);
+    const int found = m_cbEventTypes.FindStringExact(-1, aux1);
+    if (GetLastMethodTypeInEditor() != 0) {
+        // The method expansion drives these two valves itself.
+        if (found >= 0) {
+            m_cbEventTypes.DeleteString(found);
+            const int second = m_cbEventTypes.FindStringExact(-1, aux2);
+            if (second >= 0) {
+                m_cbEventTypes.DeleteString(second);
+            }
+        }
+    } else if (found < 0) {
+        int at = m_cbEventTypes.FindStringExact(-1, EventTypeToString(EVENT_AUX_VALVE_3));
+        if (at < 0) {
+            at = m_cbEventTypes.GetCount();
+        }
+        m_cbEventTypes.InsertString(at, aux2);
+        m_cbEventTypes.InsertString(at, aux1);
+    }
+    SelectEventType(EventTypeToString(m_CurrentEvent.Event()));
+}
+
+void CLumoraM41PumpViewEvents::DoDataExchange(afx::CDataExchange* pDX) {
+    const ScopedFlag scope(m_bExchanging);
+    if (!pDX->m_bSaveAndValidate) {
+        CGenericPropertyPage::DoDataExchange(pDX);
+        DisplayEventTable();
+    }
+    afx::DDX_Control(pDX, IDC_EVENTS_TYPES, m_cbEventTypes);
+    afx::DDX_Control(pDX, IDC_EVENTS_LIST, m_EventList);
+    DDX_EditFloat(pDX, IDC_EVENTS_TIME, m_fTime, 2);
+    ModifyTime();
+    m_CurrentEvent.Time() = m_fTime;
+    if (pDX->m_bSaveAndValidate) {
+        CGenericPropertyPage::DoDataExchange(pDX);
+    }
+}
+
+bool CLumoraM41PumpViewEvents::DoDataExchange(bool store) {
+    return ExchangeFields(store, [this](afx::CDataExchange* pDX) {
+        float time = m_CurrentEvent.Time();
+        DDX_EditFloat(pDX, IDC_EVENTS_TIME, time, 2);
+        DDV_EventTime(pDX, time, m_fEventTimeLimit);
+        DDV_MinMaxFloat(pDX, time, 0.0f, m_fEventTimeLimit);
+        m_CurrentEvent.Time() = time;
+        m_fTime = time;
+    });
+}
+
+bool CLumoraM41PumpViewEvents::ExchangeFields(
+    bool store, const std::function<void(afx::CDataExchange*)>& exchange) {
+    if (!HasWindow()) {
+        return false;
+    }
+    const ScopedFlag scope(m_bExchanging);
+    afx::CDataExchange dx(this, store);
+    try {
+        exchange(&dx);
+    } catch (const afx::CExchangeFailure&) {
+        return false;
+    }
+    return true;
+}
+
+void CLumoraM41PumpViewEvents::ModifyTime() {
+    if (HasWindow()) {
+        SetDlgItemText(IDC_EVENTS_TIME, text::FormatFixed(m_fTime, 2));
+    }
+}
+
+// The event panel
+
+bool CLumoraM41PumpViewEvents::EventDialogChangeRequired(const std::string& name) const {
+    const PanelGroup group = GroupOf(name);
+    return group == PanelGroup::None || group != GroupOf(m_CurrentEvent.Event());
+}
+
+int CLumoraM41PumpViewEvents::CreateEventDialog(const std::string& name) {
+    std::unique_ptr<CEventDialog> panel;
+    switch (GroupOf(name)) {
+    case PanelGroup::Switch:
+        panel = std::make_unique<CSwitchEventsDialog>(this, m_CurrentEvent);
+        break;
+    case PanelGroup::Temperature:
+        panel = std::make_unique<CTempEventsDialog>(this, m_CurrentEvent);
+        break;
+    case PanelGroup::Column:
+        panel = std::make_unique<CColumnEventsDialog>(this, m_CurrentEvent);
+        break;
+    case PanelGroup::Valve:
+        panel = std::make_unique<CRS232ValveEventsDialog>(this, m_CurrentEvent);
+        break;
+    case PanelGroup::None:
+        break;
+    }
+    if (panel == nullptr || !HasWindow()) {
+        return 0;
+    }
+    const win::HWND focus = win::GetFocus();
+    const bool created = panel->Create();
+    if (win::IsWindow(focus) && win::GetFocus() != focus) {
+        win::SetFocus(focus);
+    }
+    if (!created) {
+        return 0;
+    }
+    m_pEventDialog = std::move(panel);
+    return 1;
+}
+
+bool CLumoraM41PumpViewEvents::ChangeEventDialog(const std::string& name) {
+    if (m_pEventDialog != nullptr && !EventDialogChangeRequired(name)) {
+        const bool time = DoDataExchange(false);
+        return m_pEventDialog->UpdateData(false) && time;
+    }
+    DestroyEventDialog();
+    if (CreateEventDialog(name) != 0) {
+        if (!DoDataExchange(false) || !m_pEventDialog->UpdateData(false)) {
+            return false;
+        }
+        m_pEventDialog->SetWindowPos(s_nPanelX, s_nPanelY);
+        m_pEventDialog->ShowWindow(afx::SW_SHOW);
+    }
+    return true;
+}
+
+bool CLumoraM41PumpViewEvents::ChangeEventDialog(const CExternalEvent& event) {
+    const CExternalEvent chosen = event; // the argument may be the current event
+    const std::string name = chosen.GetEventString();
+    if (m_pEventDialog != nullptr && !EventDialogChangeRequired(name)) {
+        m_CurrentEvent = chosen;
+        const bool time = DoDataExchange(false);
+        return m_pEventDialog->UpdateData(false) && time;
+    }
+    DestroyEventDialog();
+    m_CurrentEvent = chosen;
+    if (CreateEventDialog(name) != 0) {
+        if (!DoDataExchange(false) || !m_pEventDialog->UpdateData(false)) {
+            return false;
+        }
+        m_pEventDialog->SetWindowPos(s_nPanelX, s_nPanelY);
+        m_pEventDialog->ShowWindow(afx::SW_SHOW);
+    }
+    return true;
+}
+
+void CLumoraM41PumpViewEvents::DestroyEventDialog() {
+    if (m_pEventDialog != nullptr) {
+        m_pEventDialog->DestroyWindow();
+        m_pEventDialog.reset();
+    }
+}
+
+void CLumoraM41PumpViewEvents::OnDestroy() {
+    DestroyEventDialog(); // the panel goes before the page
+    CGenericPropertyPage::OnDestroy();
+}
+
+// The list and the buttons
+
+bool CLumoraM41PumpViewEvents::DisplayEventTable() {
+    if (!m_EventList.HasWindow()) {
+        return false;
+    }
+    m_EventList.DeleteAllItems();
+    for (int row = 0; row < m_EventTable.GetCount(); ++row) {
+        m_EventList.InsertItem(row, {});
+        FillRow(row);
+        if (!m_EventList.SetItemData(row, row)) {
+            return false;
+        }
+    }
+    CExternalEvent first; // an empty table shows a new event
+    m_EventTable.GetTableEntry(0, first);
+    ChangeEventDialog(first);
+    m_fTime = m_CurrentEvent.Time();
+    SelectEventType(m_CurrentEvent.GetEventString());
+    UpdateButtons();
+    return true;
+}
+
+void CLumoraM41PumpViewEvents::FillRow(int row) {
+    CExternalEvent entry;
+    if (!m_EventTable.GetTableEntry(row, entry)) {
+        return;
+    }
+    const std::string cells[] = {entry.GetTimeString(), entry.GetEventString(),
+                                 entry.GetActionString(), entry.GetParameterString()};
+    int column = 0;
+    for (const std::string& cell : cells) {
+        m_EventList.SetItemText(row, column++, cell);
+    }
+}
+
+void CLumoraM41PumpViewEvents::RenumberRows() {
+    for (int row = 0; row < m_EventList.GetItemCount(); ++row) {
+        m_EventList.SetItemData(row, row);
+    }
+}
+
+void CLumoraM41PumpViewEvents::SelectEventType(const std::string& name) {
+    if (!m_cbEventTypes.HasWindow()) {
+        return;
+    }
+    const int index = name.empty() ? -1 : m_cbEventTypes.FindStringExact(-1, name);
+    m_cbEventTypes.SetCurSel(index);
+    if (index >= 0) {
+        m_nEventTypeIndex = index;
+    }
+}
+
+void CLumoraM41PumpViewEvents::UpdateButtons() {
+    UpdateClearButton();
+    UpdateDeleteButton();
+}
+
+void CLumoraM41PumpViewEvents::UpdateClearButton() {
+    if (m_EventList.HasWindow()) {
+        EnableControl(m_EventList.GetItemCount() > 0, IDC_EVENTS_CLEAR);
+    }
+}
+
+void CLumoraM41PumpViewEvents::UpdateDeleteButton() {
+    if (m_EventList.HasWindow()) {
+        EnableControl(m_EventList.GetNextSelectedItem() >= 0, IDC_EVENTS_DELETE);
+    }
+}
+
+// Handlers
+
+void CLumoraM41PumpViewEvents::DeclareMessageMap(afx::MessageMap& map) {
+    CGenericPropertyPage::DeclareMessageMap(map);
+    map.OnControl(IDC_EVENTS_TYPES, win::CBN_SELCHANGE, [this] { OnSelChangeEventTypes(); });
+    map.OnCommand(IDC_EVENTS_ADD, [this] { OnAdd(); });
+    map.OnCommand(IDC_EVENTS_DELETE, [this] { OnDelete(); });
+    map.OnCommand(IDC_EVENTS_CLEAR, [this] { OnClear(); });
+    map.OnNotify(IDC_EVENTS_LIST, win::LVN_ITEMCHANGED,
+                 [this](win::NotifyHeader* header, win::LRESULT* result) {
+                     OnItemchangedEventList(header, result);
+                 });
+    map.OnControl(IDC_EVENTS_TIME, win::EN_KILLFOCUS, [this] { OnKillfocusEditTime(); });
+}
+
+void CLumoraM41PumpViewEvents::ShowWarning(const std::string& text) {
+    win::MessageBox(m_hWnd, text, kTableCaption, win::MB_OK | win::MB_ICONWARNING);
+}
+
+void CLumoraM41PumpViewEvents::OnSelChangeEventTypes() {
+    if (!m_cbEventTypes.HasWindow()) {
+        return;
+    }
+    const int selected = m_cbEventTypes.GetCurSel();
+    if (selected < 0) {
+        return;
+    }
+    m_nEventTypeIndex = selected;
+    const std::string name = m_cbEventTypes.GetLBText(selected);
+    if (!ChangeEventDialog(name)) {
+        SelectEventType(m_CurrentEvent.GetEventString());
+        return;
+    }
+    EventType event = m_CurrentEvent.Event();
+    if (StringToEventType(name, event) != 0) {
+        m_CurrentEvent.Event() = event;
+    }
+    SelectEventType(name);
+    UpdateButtons();
+}
+
+void CLumoraM41PumpViewEvents::OnAdd() {
+    const ScopedFlag scope(m_bExchanging);
+    if (!DoDataExchange(true)) {
+        return;
+    }
+    if (m_pEventDialog == nullptr || !m_pEventDialog->HasWindow() ||
+        !m_pEventDialog->UpdateData(true)) {
+        return;
+    }
+    const CExternalEvent event = m_CurrentEvent;
+
+    int found = -1;
+    if (event.Event() == EVENT_SET_TEMPERATURE) {
+        if (event.Action() == ACTION_SAMPLE_TEMPERATURE && GetHasTempControlledAutosampler() == 0) {
+            ShowWarning("Sample heater not installed.");
+            return;
+        }
+        std::string make;
+        if (event.Action() == ACTION_COLUMN_TEMPERATURE &&
+            RegGetInstrumentMake(kOvenDevice, make) != 0 && make != kOwnOvenMake) {
+            ShowWarning("Column heater not installed.");
+            return;
+        }
+        found = m_EventTable.FindTableEntry(event.Time(), event.Event(), event.Action());
+    } else {
+        found = m_EventTable.FindTableEntry(event.Time(), event.Event());
+    }
+
+    if (found >= 0) {
+        // The same time and kind: the event replaces the entry, in its row.
+        const int index = m_EventTable.AddTableEntry(event);
+        if (index < 0) {
+            return;
+        }
+        FillRow(index);
+    } else {
+        if (m_EventTable.GetCount() >= CMethodLimits::s_nMaxEventEntries) {
+            ShowWarning("Maximum table entries reached.");
+            return;
+        }
+        const int index = m_EventTable.AddTableEntry(event);
+        if (index < 0) {
+            return;
+        }
+        m_EventList.InsertItem(index, {});
+        RenumberRows();
+        FillRow(index);
+    }
+    UpdateData(true);
+    UpdateButtons();
+}
+
+void CLumoraM41PumpViewEvents::OnDelete() {
+    const int row = m_EventList.GetNextSelectedItem();
+    if (row < 0) {
+        return;
+    }
+    // The form is read first, so that a field that does not read deletes
+    // nothing and the list stays in step with the table.
+    if (!UpdateData(true)) {
+        return;
+    }
+    const int index = static_cast<int>(m_EventList.GetItemData(row));
+    if (m_EventTable.DeleteTableEntry(index) < 0) {
+        return;
+    }
+    m_EventList.DeleteItem(row);
+    RenumberRows();
+    UpdateButtons();
+}
+
+void CLumoraM41PumpViewEvents::OnClear() {
+    if (!UpdateData(true)) {
+        return; // as for DELETE: nothing is cleared
+    }
+    m_EventList.DeleteAllItems();
+    m_EventTable.DeleteAll();
+    if (m_cbEventTypes.HasWindow() && m_cbEventTypes.GetCount() > 0) {
+        m_cbEventTypes.SetCurSel(0);
+        OnSelChangeEventTypes();
+    }
+    UpdateButtons();
+}
+
+void CLumoraM41PumpViewEvents::OnItemchangedEventList(win::NotifyHeader* header,
+                                                      win::LRESULT* result) {
+    const auto* notify = reinterpret_cast<const win::ListViewNotify*>(header);
+    if (notify == nullptr || notify->item < 0) {
+        return;
+    }
+    UpdateButtons();
+    // Only the row that became selected shows its entry; the row that lost
+    // the selection just before it changes nothing.
+    const bool selected = (notify->newState & win::LVIS_SELECTED) != 0 &&
+                          (notify->oldState & win::LVIS_SELECTED) == 0;
+    if (!selected) {
+        return;
+    }
+    CExternalEvent entry;
+    if (!m_EventTable.GetTableEntry(static_cast<int>(m_EventList.GetItemData(notify->item)),
+                                    entry)) {
+        return;
+    }
+    if (ChangeEventDialog(entry)) {
+        SelectEventType(entry.GetEventString());
+        if (result != nullptr) {
+            *result = 1;
+        }
+    }
+}
+
+void CLumoraM41PumpViewEvents::OnKillfocusEditTime() {
+    if (m_bExchanging) {
+        return;
+    }
+    if (!ExchangeFields(true, [this](afx::CDataExchange* pDX) {
+            DDX_EditFloat(pDX, IDC_EVENTS_TIME, m_fTime, 2);
+        })) {
+        return;
+    }
+    ModifyTime();
+    // The current event keeps the typed time, so that choosing another kind
+    // afterwards shows it rather than the time before.
+    m_CurrentEvent.Time() = m_fTime;
+}
