@@ -210,9 +210,13 @@ bool CWnd::KillTimer(UINT id) {
 }
 
 bool CWnd::UpdateData(bool saveAndValidate) {
+    return ExchangeData(saveAndValidate, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
+}
+
+bool CWnd::ExchangeData(bool saveAndValidate, const std::function<void(CDataExchange*)>& exchange) {
     CDataExchange dx(this, saveAndValidate);
     try {
-        DoDataExchange(&dx);
+        exchange(&dx);
     } catch (const CExchangeFailure&) {
         return false;
     }

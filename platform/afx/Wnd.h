@@ -9,6 +9,7 @@
 #include "platform/win/Window.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace afx {
@@ -80,6 +81,9 @@ public:
     // the control.
     bool UpdateData(bool saveAndValidate = true);
     virtual void DoDataExchange(CDataExchange* pDX);
+    // The same for some fields only: runs the exchange given as UpdateData
+    // runs DoDataExchange, and answers false when a check failed.
+    bool ExchangeData(bool saveAndValidate, const std::function<void(CDataExchange*)>& exchange);
 
     // The message entry point; the window system calls it.
     std::optional<LRESULT> HandleMessage(HWND hwnd, UINT msg, WPARAM wParam,

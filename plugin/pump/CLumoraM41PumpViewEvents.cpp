@@ -209,13 +209,7 @@ bool CLumoraM41PumpViewEvents::ExchangeFields(
         return false;
     }
     const ScopedFlag scope(m_bExchanging);
-    afx::CDataExchange dx(this, store);
-    try {
-        exchange(&dx);
-    } catch (const afx::CExchangeFailure&) {
-        return false;
-    }
-    return true;
+    return ExchangeData(store, exchange);
 }
 
 void CLumoraM41PumpViewEvents::ModifyTime() {

@@ -153,13 +153,7 @@ bool CLumoraM41PumpViewGradient::ExchangeFields(
         return false;
     }
     const ScopedFlag scope(m_bExchanging);
-    afx::CDataExchange dx(this, store);
-    try {
-        exchange(&dx);
-    } catch (const afx::CExchangeFailure&) {
-        return false;
-    }
-    return true;
+    return ExchangeData(store, exchange);
 }
 
 void CLumoraM41PumpViewGradient::ExchangeEntry(afx::CDataExchange* pDX) {

@@ -1,5 +1,7 @@
 #include "plugin/pump/CWetPrimeDialog.h"
 
+#include "plugin/core/ScopedFlag.h"
+
 #include "plugin/pump/MethodTypeResource.h"
 #include "plugin/pump/SharedValidators.h"
 
@@ -75,20 +77,18 @@ void CWetPrimeDialog::OnKillfocusComposition() {
     if (methodType == nullptr || m_bReading || IsExchanging() || !HasWindow()) {
         return;
     }
-    m_bReading = true;
-    afx::CDataExchange dx(this, true);
     float composition[] = {methodType->GetB(), methodType->GetC(), methodType->GetD()};
-    bool read = true;
-    try {
-        for (int i = 0; i < 3; ++i) {
-            DDX_EditFloat(&dx, s_nCompositionIds[i], composition[i], 1);
-        }
-    } catch (const afx::CExchangeFailure&) {
-        read = false; // the exchange has said why and focused the field
+    bool read = false;
+    {
+        const ScopedFlag scope(m_bReading);
+        read = ExchangeData(true, [&](afx::CDataExchange* pDX) {
+            for (int i = 0; i < 3; ++i) {
+                DDX_EditFloat(pDX, s_nCompositionIds[i], composition[i], 1);
+            }
+        });
     }
-    m_bReading = false;
     if (!read) {
-        return;
+        return; // the exchange has said why and focused the field
     }
     methodType->SetB(composition[0]);
     methodType->SetC(composition[1]);
