@@ -132,16 +132,7 @@ bool CLumoraM41AutosamplerViewParams::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
-    }
-    if (!store) {
-        m_Params = data->GetMethod()->GetAutosamplerParams();
-        UpdateCBIndex();
-        return true;
-    }
-    StoreMethodSection(*this, *data, m_Params, &CLumoraM48Method::GetAutosamplerParams,
-                       &CLumoraM48Method::SetAutosamplerParams);
-    return true;
+    return ExchangeMethodSection(*this, store, m_Params, &CLumoraM48Method::GetAutosamplerParams,
+                                 &CLumoraM48Method::SetAutosamplerParams,
+                                 [this] { UpdateCBIndex(); });
 }

@@ -112,16 +112,7 @@ bool CLumoraM41AutosamplerViewWash::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
-    }
-    if (!store) {
-        m_Wash = data->GetMethod()->GetAutosamplerWash();
-        UpdateCBIndex();
-        return true;
-    }
-    StoreMethodSection(*this, *data, m_Wash, &CLumoraM48Method::GetAutosamplerWash,
-                       &CLumoraM48Method::SetAutosamplerWash);
-    return true;
+    return ExchangeMethodSection(*this, store, m_Wash, &CLumoraM48Method::GetAutosamplerWash,
+                                 &CLumoraM48Method::SetAutosamplerWash,
+                                 [this] { UpdateCBIndex(); });
 }

@@ -145,17 +145,10 @@ bool CLumoraM41PumpViewColumnSetup::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
-    }
-    if (!store) {
-        m_ColumnSetup = data->GetMethod()->GetPumpColumnSetup();
-        m_ColumnSetup.SetPosition(ValidatePosition(ColumnType(), m_ColumnSetup.GetPosition()));
-        UpdateCBIndex();
-        return true;
-    }
-    StoreMethodSection(*this, *data, m_ColumnSetup, &CLumoraM48Method::GetPumpColumnSetup,
-                       &CLumoraM48Method::SetPumpColumnSetup);
-    return true;
+    return ExchangeMethodSection(
+        *this, store, m_ColumnSetup, &CLumoraM48Method::GetPumpColumnSetup,
+        &CLumoraM48Method::SetPumpColumnSetup, [this] {
+            m_ColumnSetup.SetPosition(ValidatePosition(ColumnType(), m_ColumnSetup.GetPosition()));
+            UpdateCBIndex();
+        });
 }

@@ -149,17 +149,10 @@ bool CLumoraM41PumpViewRapidEquil::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
-    }
-    if (!store) {
-        m_RapidEquil = data->GetMethod()->GetPumpRapidEquil();
-        m_RapidEquil.SetPath(ValidatePath(ColumnType(), m_RapidEquil.GetPath()));
-        UpdateCBIndex();
-        return true;
-    }
-    StoreMethodSection(*this, *data, m_RapidEquil, &CLumoraM48Method::GetPumpRapidEquil,
-                       &CLumoraM48Method::SetPumpRapidEquil);
-    return true;
+    return ExchangeMethodSection(*this, store, m_RapidEquil, &CLumoraM48Method::GetPumpRapidEquil,
+                                 &CLumoraM48Method::SetPumpRapidEquil, [this] {
+                                     m_RapidEquil.SetPath(
+                                         ValidatePath(ColumnType(), m_RapidEquil.GetPath()));
+                                     UpdateCBIndex();
+                                 });
 }

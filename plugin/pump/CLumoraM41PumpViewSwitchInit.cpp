@@ -175,16 +175,7 @@ bool CLumoraM41PumpViewSwitchInit::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
-    }
-    if (!store) {
-        m_SwitchConds = data->GetMethod()->GetPumpSwitchConds();
-        UpdateCBIndex();
-        return true;
-    }
-    StoreMethodSection(*this, *data, m_SwitchConds, &CLumoraM48Method::GetPumpSwitchConds,
-                       &CLumoraM48Method::SetPumpSwitchConds);
-    return true;
+    return ExchangeMethodSection(*this, store, m_SwitchConds, &CLumoraM48Method::GetPumpSwitchConds,
+                                 &CLumoraM48Method::SetPumpSwitchConds,
+                                 [this] { UpdateCBIndex(); });
 }
