@@ -19,11 +19,17 @@ void Refuse(afx::CDataExchange* pDX, const std::string& message) {
 } // namespace
 
 void DDV_CompositionSum(afx::CDataExchange* pDX, const float* values, int count, float maximum) {
-    float sum = 0.0f;
+    // Percentages are typed with at most two decimals, but each reaches here
+    // as the nearest float (0.3 is 0.300000012): a float sum of such values
+    // can land above a maximum that their decimal sum meets exactly. The sum
+    // is therefore taken in double and allowed the error of the floats,
+    // which stays far below the smallest step a person can type.
+    constexpr double kTolerance = 0.0005;
+    double sum = 0.0;
     for (int i = 0; i < count; ++i) {
-        sum += values[i];
+        sum += static_cast<double>(values[i]);
     }
-    if (sum <= maximum || !pDX->m_bSaveAndValidate) {
+    if (sum <= static_cast<double>(maximum) + kTolerance || !pDX->m_bSaveAndValidate) {
         return;
     }
     std::string message = kCompositionSumMessage;

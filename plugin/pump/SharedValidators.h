@@ -11,7 +11,9 @@
 extern const char* const kCompositionSumMessage;
 
 // The values (count of them) may add up to at most `maximum`; checked when
-// saving only.
+// saving only. Values typed with up to two decimals are compared as the
+// decimals they were typed as: 0.3 + 64.3 + 35.4 meets 100.0, 100.01 does
+// not.
 void DDV_CompositionSum(afx::CDataExchange* pDX, const float* values, int count, float maximum);
 
 // The value must lie in low1 to high1 or in low2 to high2, both inclusive;

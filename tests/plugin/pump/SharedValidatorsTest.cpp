@@ -54,6 +54,33 @@ TEST_F(ValidatorTest, CompositionSumAllowsExactlyTheMaximum) {
     EXPECT_EQ(user.Boxes()[0].icon, win::MessageBoxIcon::Warning);
 }
 
+// Every one-decimal triple that sums to 100.0 is typed as three floats
+// whose float sum may lie above 100.0; all must pass. Every triple one step
+// above must fail, also with two decimals.
+TEST_F(ValidatorTest, CompositionSumComparesTheTypedDecimals) {
+    int refused = 0;
+    for (int b = 0; b <= 1000; ++b) {
+        for (int c = 0; b + c <= 1000; ++c) {
+            const float values[] = {static_cast<float>(b) / 10.0f, static_cast<float>(c) / 10.0f,
+                                    static_cast<float>(1000 - b - c) / 10.0f};
+            if (!Check([&](auto* pDX) { DDV_CompositionSum(pDX, values, 3, 100.0f); })) {
+                ++refused;
+            }
+        }
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_TRUE(user.Boxes().empty());
+
+    const float overs[][3] = {{0.3f, 64.3f, 35.5f}, {0.0f, 0.0f, 100.1f}, {33.4f, 33.3f, 33.4f},
+                              {0.01f, 64.3f, 35.7f}, {50.0f, 50.0f, 0.01f}};
+    for (const auto& over : overs) {
+        user.ExpectBox("Composition percentages exceed 100");
+        EXPECT_FALSE(Check([&](auto* pDX) { DDV_CompositionSum(pDX, over, 3, 100.0f); }))
+            << over[0] << " " << over[1] << " " << over[2];
+    }
+    EXPECT_TRUE(user.VerifyAllDone());
+}
+
 TEST_F(ValidatorTest, TwoRangesAcceptEitherRangeAndNameBothInTheMessage) {
     for (float ok : {0.0f, 0.01f, 10.0f, 5.0f}) {
         EXPECT_TRUE(Check([&](auto* pDX) {
