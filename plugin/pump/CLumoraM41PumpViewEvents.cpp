@@ -72,7 +72,9 @@ PanelGroup GroupOf(const std::string& name) {
 } // namespace
 
 CLumoraM41PumpViewEvents::CLumoraM41PumpViewEvents()
-    : CGenericPropertyPage(IDD_PUMPVIEW_EVENTS, s_pszCaption) {}
+    : CGenericPropertyPage(IDD_PUMPVIEW_EVENTS, s_pszCaption),
+      m_Rows(*this, m_EventList, IDC_EVENTS_DELETE, IDC_EVENTS_CLEAR,
+             CTimetableList::Rule::MayBeEmpty) {}
 
 CLumoraM41PumpViewEvents::~CLumoraM41PumpViewEvents() {
     DestroyEventDialog();
@@ -312,14 +314,7 @@ bool CLumoraM41PumpViewEvents::DisplayEventTable() {
     if (!m_EventList.HasWindow()) {
         return false;
     }
-    m_EventList.DeleteAllItems();
-    for (int row = 0; row < m_EventTable.GetCount(); ++row) {
-        m_EventList.InsertItem(row, {});
-        FillRow(row);
-        if (!m_EventList.SetItemData(row, row)) {
-            return false;
-        }
-    }
+    m_Rows.Rebuild(m_EventTable.GetCount(), [this](int row) { FillRow(row); });
     CExternalEvent first; // an empty table shows a new event
     m_EventTable.GetTableEntry(0, first);
     ChangeEventDialog(first);
@@ -342,12 +337,6 @@ void CLumoraM41PumpViewEvents::FillRow(int row) {
     }
 }
 
-void CLumoraM41PumpViewEvents::RenumberRows() {
-    for (int row = 0; row < m_EventList.GetItemCount(); ++row) {
-        m_EventList.SetItemData(row, row);
-    }
-}
-
 void CLumoraM41PumpViewEvents::SelectEventType(const std::string& name) {
     if (!m_cbEventTypes.HasWindow()) {
         return;
@@ -356,23 +345,6 @@ void CLumoraM41PumpViewEvents::SelectEventType(const std::string& name) {
     m_cbEventTypes.SetCurSel(index);
     if (index >= 0) {
         m_nEventTypeIndex = index;
-    }
-}
-
-void CLumoraM41PumpViewEvents::UpdateButtons() {
-    UpdateClearButton();
-    UpdateDeleteButton();
-}
-
-void CLumoraM41PumpViewEvents::UpdateClearButton() {
-    if (m_EventList.HasWindow()) {
-        EnableControl(m_EventList.GetItemCount() > 0, IDC_EVENTS_CLEAR);
-    }
-}
-
-void CLumoraM41PumpViewEvents::UpdateDeleteButton() {
-    if (m_EventList.HasWindow()) {
-        EnableControl(m_EventList.GetNextSelectedItem() >= 0, IDC_EVENTS_DELETE);
     }
 }
 
@@ -461,16 +433,14 @@ void CLumoraM41PumpViewEvents::OnAdd() {
         if (index < 0) {
             return;
         }
-        m_EventList.InsertItem(index, {});
-        RenumberRows();
-        FillRow(index);
+        m_Rows.InsertRow(index, [this](int row) { FillRow(row); });
     }
     UpdateData(true);
     UpdateButtons();
 }
 
 void CLumoraM41PumpViewEvents::OnDelete() {
-    const int row = m_EventList.GetNextSelectedItem();
+    const int row = m_Rows.GetSelectedRow();
     if (row < 0) {
         return;
     }
@@ -479,12 +449,10 @@ void CLumoraM41PumpViewEvents::OnDelete() {
     if (!UpdateData(true)) {
         return;
     }
-    const int index = static_cast<int>(m_EventList.GetItemData(row));
-    if (m_EventTable.DeleteTableEntry(index) < 0) {
+    if (m_EventTable.DeleteTableEntry(m_Rows.GetEntryIndex(row)) < 0) {
         return;
     }
-    m_EventList.DeleteItem(row);
-    RenumberRows();
+    m_Rows.DeleteRow(row);
     UpdateButtons();
 }
 

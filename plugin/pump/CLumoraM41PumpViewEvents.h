@@ -13,6 +13,8 @@
 // the method only when the page is stored, and only when it differs.
 #pragma once
 
+#include "plugin/core/CTimetableList.h"
+
 #include "plugin/pump/CEventDialog.h"
 
 #include "platform/afx/controls/Controls.h"
@@ -79,9 +81,7 @@ public:
     // (or a new event for an empty table) the current event; false when the
     // list has no window or a row could not take its index.
     bool DisplayEventTable();
-    void UpdateButtons();
-    void UpdateClearButton();
-    void UpdateDeleteButton();
+    void UpdateButtons() { m_Rows.UpdateButtons(); }
     // Writes the form's time into the time edit with two decimals.
     void ModifyTime();
 
@@ -116,8 +116,6 @@ private:
     void SelectEventType(const std::string& name);
     // Writes the four cells of a row from the table entry of that index.
     void FillRow(int row);
-    // Every row's item data becomes its index.
-    void RenumberRows();
     void ShowWarning(const std::string& text);
 
     CEventTable m_EventTable;
@@ -132,6 +130,7 @@ private:
     afx::CBitmapButton m_AddButton;
     afx::CBitmapButton m_DeleteButton;
     afx::CBitmapButton m_ClearButton;
+    CTimetableList m_Rows;
 
     bool m_bExchanging = false;
 };

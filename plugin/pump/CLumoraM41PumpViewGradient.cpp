@@ -33,7 +33,9 @@ CLumoraM41PumpViewGradient::CLumoraM41PumpViewGradient()
 
 CLumoraM41PumpViewGradient::CLumoraM41PumpViewGradient(afx::TemplateId templateId,
                                                        std::string caption)
-    : CGenericPropertyPage(std::move(templateId), std::move(caption)) {}
+    : CGenericPropertyPage(std::move(templateId), std::move(caption)),
+      m_Rows(*this, m_GradientList, IDC_GRADIENT_DELETE, IDC_GRADIENT_CLEAR,
+             CTimetableList::Rule::FirstEntryStays) {}
 
 CLumoraM48ViewsData* CLumoraM41PumpViewGradient::GetViewsData() const {
     return dynamic_cast<CLumoraM48ViewsData*>(GetData());
@@ -241,16 +243,7 @@ void CLumoraM41PumpViewGradient::ModifyTime() {
 // The list and the buttons
 
 void CLumoraM41PumpViewGradient::DisplayGradientTable() {
-    if (!m_GradientList.HasWindow()) {
-        return;
-    }
-    m_GradientList.DeleteAllItems();
-    for (int row = 0; row < m_GradientTable.GetCount(); ++row) {
-        m_GradientList.InsertItem(row, {});
-        FillRow(row);
-        m_GradientList.SetItemData(row, row);
-    }
-    UpdateButtons();
+    m_Rows.Rebuild(m_GradientTable.GetCount(), [this](int row) { FillRow(row); });
 }
 
 void CLumoraM41PumpViewGradient::FillRow(int row) {
@@ -264,30 +257,6 @@ void CLumoraM41PumpViewGradient::FillRow(int row) {
     int column = 0;
     for (const std::string& cell : cells) {
         m_GradientList.SetItemText(row, column++, cell);
-    }
-}
-
-void CLumoraM41PumpViewGradient::RenumberRows() {
-    for (int row = 0; row < m_GradientList.GetItemCount(); ++row) {
-        m_GradientList.SetItemData(row, row);
-    }
-}
-
-void CLumoraM41PumpViewGradient::UpdateButtons() {
-    UpdateClearButton();
-    UpdateDeleteButton();
-}
-
-void CLumoraM41PumpViewGradient::UpdateClearButton() {
-    if (m_GradientList.HasWindow()) {
-        EnableControl(m_GradientList.GetItemCount() != 1, IDC_GRADIENT_CLEAR);
-    }
-}
-
-void CLumoraM41PumpViewGradient::UpdateDeleteButton() {
-    if (m_GradientList.HasWindow()) {
-        // The first entry stays: it cannot be deleted.
-        EnableControl(m_GradientList.GetNextSelectedItem() != 0, IDC_GRADIENT_DELETE);
     }
 }
 
@@ -337,9 +306,7 @@ void CLumoraM41PumpViewGradient::OnAdd() {
         if (index < 0) {
             return;
         }
-        m_GradientList.InsertItem(index, {});
-        RenumberRows();
-        FillRow(index);
+        m_Rows.InsertRow(index, [this](int row) { FillRow(row); });
     }
     UpdateData(true);
     if (m_CurrentGradient.GetTime() == 0.0f) {
@@ -349,11 +316,11 @@ void CLumoraM41PumpViewGradient::OnAdd() {
 }
 
 void CLumoraM41PumpViewGradient::OnDelete() {
-    const int row = m_GradientList.GetNextSelectedItem();
+    const int row = m_Rows.GetSelectedRow();
     if (row < 0) {
         return;
     }
-    const int index = static_cast<int>(m_GradientList.GetItemData(row));
+    const int index = m_Rows.GetEntryIndex(row);
     if (index <= 0) {
         return; // the first entry stays
     }
@@ -365,8 +332,7 @@ void CLumoraM41PumpViewGradient::OnDelete() {
     if (m_GradientTable.DeleteTableEntry(index) < 0) {
         return;
     }
-    m_GradientList.DeleteItem(row);
-    RenumberRows();
+    m_Rows.DeleteRow(row);
     UpdateButtons();
 }
 

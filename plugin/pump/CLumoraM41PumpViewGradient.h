@@ -14,6 +14,8 @@
 // DoDocDataExchange.
 #pragma once
 
+#include "plugin/core/CTimetableList.h"
+
 #include "platform/afx/controls/Controls.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
 #include "platform/methodlib/CGradient.h"
@@ -87,9 +89,7 @@ protected:
     // The current entry's flow and composition become the method's initial
     // conditions, when its time is 0.0.
     void UpdateInitialConditions();
-    void UpdateButtons();
-    void UpdateClearButton();
-    void UpdateDeleteButton();
+    void UpdateButtons() { m_Rows.UpdateButtons(); }
 
     // Runs an exchange of some fields in one direction, as UpdateData does
     // for all of them: false when a check failed. While it runs (and while
@@ -105,13 +105,12 @@ protected:
     afx::CBitmapButton m_AddButton;
     afx::CBitmapButton m_DeleteButton;
     afx::CBitmapButton m_ClearButton;
+    CTimetableList m_Rows;
 
 private:
     void ExchangeEntry(afx::CDataExchange* pDX);
     // Writes the seven cells of a row from the table entry of that index.
     void FillRow(int row);
-    // Every row's item data becomes its index.
-    void RenumberRows();
     void ShowWarning(const std::string& text, const std::string& caption);
 
     CGradientTable m_GradientTable;
