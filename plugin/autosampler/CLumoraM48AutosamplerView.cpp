@@ -7,6 +7,7 @@
 #include "plugin/autosampler/CLumoraM41AutosamplerViewWash.h"
 
 #include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/ViewHelp.h"
 
 #include "platform/afx/WinApp.h"
 #include "platform/hostlibs/inletutil/InletMessages.h"
@@ -37,30 +38,6 @@ void CLumoraM48AutosamplerView::DeclareMessageMap(afx::MessageMap& map) {
            [this](win::WPARAM wParam, win::LPARAM lParam) { return OnHelp(wParam, lParam); });
 }
 
-int CLumoraM48AutosamplerView::HelpContextForTopic(win::LPARAM topic) {
-    switch (topic) {
-    case 1:
-        return 317;
-    case 2:
-        return 302;
-    case 3:
-        return 47;
-    case 4:
-        return 50;
-    default:
-        return 27;
-    }
-}
-
 win::LRESULT CLumoraM48AutosamplerView::OnHelp(win::WPARAM helpCommand, win::LPARAM topic) {
-    afx::CWinApp* app = afx::AfxGetApp();
-    if (GetHelpFileName().empty() || app == nullptr) {
-        return 0;
-    }
-    const std::string previous = app->m_pszHelpFilePath;
-    app->m_pszHelpFilePath = GetHelpFileName();
-    app->WinHelp(static_cast<std::uintptr_t>(HelpContextForTopic(topic)),
-                 static_cast<win::UINT>(helpCommand));
-    app->m_pszHelpFilePath = previous;
-    return 1;
+    return ShowViewHelp(*this, helpCommand, topic);
 }

@@ -24,9 +24,6 @@ public:
     // the call. 1 when help was asked for; 0 without a help file name or
     // an application.
     win::LRESULT OnHelp(win::WPARAM helpCommand, win::LPARAM topic);
-    // The help context of a topic number: 1 to 4 have their own, any other
-    // the general one.
-    static int HelpContextForTopic(win::LPARAM topic);
 
 protected:
     void DeclareMessageMap(afx::MessageMap& map) override;
