@@ -29,12 +29,13 @@ std::string FileName(const std::string& path) {
 } // namespace
 
 HostSession::HostSession(simuser::SimulatedUser& user, std::ostream& out)
-    : m_user(user), m_out(out), m_app("Quorix"), m_kernel(out) {}
+    : m_user(user), m_out(out), m_app("Quorix"), m_kernel(out), m_processes(out) {}
 
 HostSession::~HostSession() {
     Close();
     m_menu.reset();
     m_kernel.Stop();
+    m_processes.Uninstall();
     SetQuorixWindow({});
     m_app.m_pMainWnd = nullptr;
 }
@@ -128,6 +129,13 @@ void HostSession::CreateViews() {
     m_frame.SwitchView(list[0], true);
 }
 
+void HostSession::InitialUpdateViews() {
+    for (auto& view : m_views) {
+        view->OnInitialUpdate();
+    }
+    m_plugin.UpdateViewsList(m_frame);
+}
+
 void HostSession::DestroyViews() {
     m_frame.SetViewList({});
     for (auto& view : m_views) {
@@ -171,9 +179,7 @@ hostscript::HostError HostSession::New(const std::optional<std::string>& file,
     if (file) {
         m_document->SetPathName(*file);
     }
-    for (auto& view : m_views) {
-        view->OnInitialUpdate();
-    }
+    InitialUpdateViews();
     return std::nullopt;
 }
 
@@ -190,9 +196,7 @@ hostscript::HostError HostSession::Open(const std::string& file) {
     }
     m_document = std::move(document);
     CreateViews();
-    for (auto& view : m_views) {
-        view->OnInitialUpdate();
-    }
+    InitialUpdateViews();
     return std::nullopt;
 }
 
@@ -282,6 +286,18 @@ std::optional<hostscript::KernelCall> HostSession::LastKernelRequest() {
     }
     const KernelRequest& last = m_kernel.Requests().back();
     return hostscript::KernelCall{last.name, last.parameters};
+}
+
+std::optional<hostscript::ProcessCall> HostSession::LastProcess() {
+    return m_processes.Last();
+}
+
+void HostSession::RecordProcesses(bool on) {
+    if (on) {
+        m_processes.Install();
+    } else {
+        m_processes.Uninstall();
+    }
 }
 
 win::HWND HostSession::ActiveSurface() {

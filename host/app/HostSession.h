@@ -10,6 +10,7 @@
 
 #include "host/app/InletKernelStandIn.h"
 #include "host/app/PluginLibrary.h"
+#include "host/app/ProcessRecorder.h"
 #include "host/script/ScriptHost.h"
 
 #include "platform/afx/WinApp.h"
@@ -51,6 +52,11 @@ public:
     hostscript::HostError Menu(const std::string& item) override;
     hostscript::HostError SetKernelRunning(bool running) override;
     std::optional<hostscript::KernelCall> LastKernelRequest() override;
+    std::optional<hostscript::ProcessCall> LastProcess() override;
+
+    // While on, programs the plug-in starts are reported and remembered
+    // instead of started (scripts run headless).
+    void RecordProcesses(bool on);
     win::HWND ActiveSurface() override;
     win::HWND ActiveView() override;
 
@@ -66,6 +72,8 @@ private:
     hostscript::HostError CreateDocument(std::unique_ptr<CGenericDoc>& document);
     void CreateViews();
     void DestroyViews();
+    // The views' first display, then the plug-in's own views join the list.
+    void InitialUpdateViews();
     afx::CView* MakePluginView(const afx::CRuntimeClass* cls, const std::string& missing);
 
     simuser::SimulatedUser& m_user;
@@ -74,6 +82,7 @@ private:
     CGenericFrame m_frame;
     PluginLibrary m_plugin;
     InletKernelStandIn m_kernel;
+    ProcessRecorder m_processes;
     std::unique_ptr<CCommandMenu> m_menu;
     std::unique_ptr<CGenericDoc> m_document;
     std::vector<std::unique_ptr<afx::CView>> m_views;

@@ -55,4 +55,14 @@ const afx::CRuntimeClass* PluginLibrary::GetPumpViewClass() const {
     return getter != nullptr ? getter() : nullptr;
 }
 
+void PluginLibrary::UpdateViewsList(CGenericFrame& frame) const {
+    if (m_handle == nullptr) {
+        return;
+    }
+    using Updater = void (*)(CGenericFrame*);
+    if (auto update = reinterpret_cast<Updater>(dlsym(m_handle, "UpdateViewsList"))) {
+        update(&frame);
+    }
+}
+
 } // namespace hostapp

@@ -7,6 +7,8 @@
 
 #include <string>
 
+class CGenericFrame;
+
 namespace hostapp {
 
 class PluginLibrary {
@@ -24,6 +26,9 @@ public:
     const afx::CRuntimeClass* GetDocumentClass() const;
     // Null while the plug-in has no such view.
     const afx::CRuntimeClass* GetPumpViewClass() const;
+    // Once the views exist: the plug-in may append views of its own to the
+    // frame's view list. Nothing when it exports no such function.
+    void UpdateViewsList(CGenericFrame& frame) const;
 
     static std::string DefaultPath();
 

@@ -65,6 +65,7 @@ int RunScript(hostapp::HostSession& host, simuser::SimulatedUser& user, const ho
     }
     std::stringstream text;
     text << in.rdbuf();
+    host.RecordProcesses(true);
     hostscript::ScriptRunner runner(host, user, std::cout);
     const hostscript::ScriptResult result = runner.RunText(text.str());
     if (!result.ok) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hostscript {
 
@@ -17,6 +18,12 @@ using HostError = std::optional<std::string>;
 struct KernelCall {
     std::string name;       // the request's message name
     std::string parameters; // its parameter text; empty for none
+};
+
+// A program the host was asked to start.
+struct ProcessCall {
+    std::string program;           // as asked for: a path or a bare name
+    std::vector<std::string> args; // not including the program
 };
 
 class ScriptHost {
@@ -41,6 +48,9 @@ public:
     // generic requests; the last request it took.
     virtual HostError SetKernelRunning(bool running) = 0;
     virtual std::optional<KernelCall> LastKernelRequest() = 0;
+    // The last program the plug-in asked to start while the script ran;
+    // none when the host does not record them.
+    virtual std::optional<ProcessCall> LastProcess() { return std::nullopt; }
 
     // The window a person looks at: the active page of the active view (its
     // child panels included), or the null handle.

@@ -9,6 +9,7 @@
 #include "platform/win/UserInterface.h"
 #include "platform/win/Window.h"
 
+#include <fstream>
 #include <sstream>
 
 namespace hostscript {
@@ -24,6 +25,12 @@ std::string Join(const std::vector<std::string>& parts) {
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// The last component of a path.
+std::string FileName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::optional<int> Count(const std::string& word) {
@@ -210,6 +217,12 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& w) {
     }
     if (command == "kernel") {
         return CommandKernel(w);
+    }
+    if (command == "process") {
+        return CommandProcess(w);
+    }
+    if (command == "file") {
+        return CommandFile(w);
     }
     if (command == "tick") {
         const auto ms = args == 1 ? text::ParseUInt(w[1]) : std::nullopt;
@@ -454,6 +467,41 @@ bool ScriptRunner::CommandConfig(const std::vector<std::string>& w) {
                      found);
     }
     return Fail("usage: config set PATH VALUE [--text] | config expect PATH VALUE");
+}
+
+} // namespace hostscript
+
+namespace hostscript {
+
+bool ScriptRunner::CommandProcess(const std::vector<std::string>& w) {
+    if ((w.size() != 3 && w.size() != 4) || w[1] != "expect") {
+        return Fail("usage: process expect PROGRAM [ARGUMENT]");
+    }
+    const std::optional<ProcessCall> last = m_host.LastProcess();
+    if (!last) {
+        return Fail("expected the program " + Quoted(w[2]) + " to be started, found none");
+    }
+    std::string found = FileName(last->program);
+    std::string expected = w[2];
+    if (w.size() == 4) {
+        found += " " + (last->args.empty() ? std::string() : FileName(last->args.front()));
+        expected += " " + w[3];
+    }
+    return Check(found == expected, "the program " + Quoted(expected), Quoted(found));
+}
+
+bool ScriptRunner::CommandFile(const std::vector<std::string>& w) {
+    if (w.size() != 4 || w[1] != "expect") {
+        return Fail("usage: file expect FILE TEXT");
+    }
+    std::ifstream in(w[2], std::ios::binary);
+    if (!in) {
+        return Fail("expected the file " + Quoted(w[2]) + ", found none");
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return Check(content.str().find(w[3]) != std::string::npos,
+                 "the file " + Quoted(w[2]) + " to hold " + Quoted(w[3]), "it does not");
 }
 
 } // namespace hostscript
