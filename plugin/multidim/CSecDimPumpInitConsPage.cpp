@@ -87,8 +87,7 @@ bool CSecDimPumpInitConsPage::ValidateLimits() {
     }
     std::int32_t high = m_InitCons.GetHighPressureLimit();
     std::int32_t low = m_InitCons.GetLowPressureLimit();
-    return ExchangeData(true,
-                        [&](afx::CDataExchange* pDX) { ExchangeLimits(pDX, high, low); });
+    return ExchangeData(true, [&](afx::CDataExchange* pDX) { ExchangeLimits(pDX, high, low); });
 }
 
 void CSecDimPumpInitConsPage::DoDataExchange(afx::CDataExchange* pDX) {

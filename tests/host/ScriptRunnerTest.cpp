@@ -93,10 +93,12 @@ public:
     hostscript::HostError Menu(const std::string&) override { return std::nullopt; }
     hostscript::HostError SetKernelRunning(bool) override { return std::nullopt; }
     std::optional<hostscript::KernelCall> LastKernelRequest() override { return std::nullopt; }
+    std::optional<hostscript::ProcessCall> LastProcess() override { return process; }
     win::HWND ActiveSurface() override { return page.m_hWnd; }
     win::HWND ActiveView() override { return page.m_hWnd; }
 
     FakePage page;
+    std::optional<hostscript::ProcessCall> process;
 };
 
 class ScriptRunnerTest : public ::testing::Test {
@@ -197,6 +199,27 @@ TEST_F(ScriptRunnerTest, ConfigValuesAreIntegersOrText) {
     EXPECT_EQ(registry.ReadText("Inlets\\X\\Name"), "7");
     const auto missing = Run("config expect \"Inlets\\X\\Other\" 1\n");
     EXPECT_EQ(missing.message, "expected \"Inlets\\X\\Other\" \"1\", found no value");
+}
+
+TEST_F(ScriptRunnerTest, StartedProgramsAndFilesAreCheckedByName) {
+    const auto none = Run("process expect viewer\n");
+    EXPECT_EQ(none.message, "expected the program \"viewer\" to be started, found none");
+    host.process = hostscript::ProcessCall{"/usr/bin/viewer", {"/data/RUN.L48.TXT"}};
+    const auto started = Run("process expect viewer\nprocess expect viewer RUN.L48.TXT\n");
+    EXPECT_TRUE(started.ok) << started.line << ": " << started.message;
+    const auto other = Run("process expect viewer OTHER.TXT\n");
+    EXPECT_EQ(other.message,
+              "expected the program \"viewer OTHER.TXT\", found \"viewer RUN.L48.TXT\"");
+
+    const std::string file = root.File("synopsis.txt");
+    testsupport::WriteBytes(file, "  Time\tFlow\r\n  0.00\t1.000\r\n");
+    const auto holds = Run("file expect \"" + file + "\" \"0.00\\t1.000\"\n");
+    EXPECT_TRUE(holds.ok) << holds.line << ": " << holds.message;
+    const auto lacks = Run("file expect \"" + file + "\" 2.00\n");
+    EXPECT_EQ(lacks.message,
+              "expected the file \"" + file + "\" to hold \"2.00\", found it does not");
+    const auto missing = Run("file expect nowhere.txt x\n");
+    EXPECT_EQ(missing.message, "expected the file \"nowhere.txt\", found none");
 }
 
 } // namespace
