@@ -26,8 +26,8 @@
 #include "platform/methodlib/CGradientTable.h"
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
+#include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
-#include "platform/win/UserInterface.h"
 #include "platform/win/Window.h"
 
 #include <cstddef>
