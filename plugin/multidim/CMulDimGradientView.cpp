@@ -21,7 +21,6 @@
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/UserInterface.h"
-#include "platform/win/Window.h"
 
 #include <array>
 #include <string_view>
