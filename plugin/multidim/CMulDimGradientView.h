@@ -117,7 +117,7 @@ protected:
     CGradient PopulateGradient() const;
     // "2D-%d" with the step's RP identifier (0 shows as "2D-1").
     void SecDimRefIDString(std::string& text, int step) const;
-    // Removes step index: those after it move down one place with their
+    // Removes step index: those after it move up one place with their
     // salt-divert times, RP identifiers and information lines.
     void UpdateGradientData(int step);
     // Adds a 2D table to the method, or deletes table `number`; true when
