@@ -44,6 +44,13 @@ void CTimetableList::RenumberRows() {
     }
 }
 
+void CTimetableList::SetCells(int row, const std::vector<std::string>& cells) {
+    int column = 0;
+    for (const std::string& cell : cells) {
+        m_list.SetItemText(row, column++, cell);
+    }
+}
+
 void CTimetableList::SelectRow(int row) {
     if (!m_list.HasWindow()) {
         return;

@@ -18,6 +18,8 @@
 #include "platform/afx/controls/Controls.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class CGenericPropertyPage;
 
@@ -40,6 +42,8 @@ public:
     bool DeleteRow(int row);
     // Every row's item data becomes its index.
     void RenumberRows();
+    // Writes the cells of a row, from the first column on.
+    void SetCells(int row, const std::vector<std::string>& cells);
     // Selects the one row (and only it), as a person's click would; no
     // selection for an index outside the list.
     void SelectRow(int row);

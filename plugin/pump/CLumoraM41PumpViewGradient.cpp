@@ -1,5 +1,8 @@
 #include "plugin/pump/CLumoraM41PumpViewGradient.h"
 
+#include "plugin/core/BitmapButtons.h"
+#include "plugin/core/Composition.h"
+#include "plugin/core/GuardedExchange.h"
 #include "plugin/core/ScopedFlag.h"
 
 #include "plugin/pump/GradientResource.h"
@@ -107,15 +110,9 @@ bool CLumoraM41PumpViewGradient::OnInitDialog() {
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         m_GradientList.InsertColumn(static_cast<int>(i), kColumns[i], i == 0 ? 60 : 45);
     }
-    const std::pair<afx::CBitmapButton*, int> buttons[] = {{&m_AddButton, IDC_GRADIENT_ADD},
-                                                           {&m_DeleteButton, IDC_GRADIENT_DELETE},
-                                                           {&m_ClearButton, IDC_GRADIENT_CLEAR}};
-    for (const auto& [button, id] : buttons) {
-        if (button->SubclassDlgItem(id, this)) {
-            const std::string name = button->GetWindowText();
-            button->LoadBitmaps(name + "U", name + "D", {}, name + "X");
-        }
-    }
+    AttachBitmapButtons(*this, {{&m_AddButton, IDC_GRADIENT_ADD},
+                                {&m_DeleteButton, IDC_GRADIENT_DELETE},
+                                {&m_ClearButton, IDC_GRADIENT_CLEAR}});
     return CGenericPropertyPage::OnInitDialog();
 }
 
@@ -151,11 +148,7 @@ bool CLumoraM41PumpViewGradient::DoDataExchange(bool store) {
 
 bool CLumoraM41PumpViewGradient::ExchangeFields(
     bool store, const std::function<void(afx::CDataExchange*)>& exchange) {
-    if (!HasWindow()) {
-        return false;
-    }
-    const ScopedFlag scope(m_bExchanging);
-    return ExchangeData(store, exchange);
+    return GuardedExchange(*this, m_bExchanging, store, exchange);
 }
 
 void CLumoraM41PumpViewGradient::ExchangeEntry(afx::CDataExchange* pDX) {
@@ -222,11 +215,8 @@ void CLumoraM41PumpViewGradient::DDX_Comp(afx::CDataExchange* pDX, float b, floa
 }
 
 void CLumoraM41PumpViewGradient::ConfigureComposition() {
-    float a = s_fCompositionMax - m_CurrentGradient.GetB() - m_CurrentGradient.GetC() -
-              m_CurrentGradient.GetD();
-    if (a < 0.0f) {
-        a = 0.0f;
-    }
+    const float a = RemainingPercentA(m_CurrentGradient.GetB(), m_CurrentGradient.GetC(),
+                                      m_CurrentGradient.GetD());
     m_CurrentGradient.SetA(a);
     m_fA = a;
     if (HasWindow()) {
@@ -251,13 +241,9 @@ void CLumoraM41PumpViewGradient::FillRow(int row) {
     if (!m_GradientTable.GetTableEntry(row, entry)) {
         return;
     }
-    const std::string cells[] = {entry.GetTimeString(), entry.GetAString(), entry.GetBString(),
-                                 entry.GetCString(),    entry.GetDString(), entry.GetFlowString(),
-                                 entry.GetCurveString()};
-    int column = 0;
-    for (const std::string& cell : cells) {
-        m_GradientList.SetItemText(row, column++, cell);
-    }
+    m_Rows.SetCells(row, {entry.GetTimeString(), entry.GetAString(), entry.GetBString(),
+                          entry.GetCString(), entry.GetDString(), entry.GetFlowString(),
+                          entry.GetCurveString()});
 }
 
 // Handlers
