@@ -7,8 +7,10 @@
 #include "plugin/pump/EventsResource.h"
 #include "plugin/pump/SharedValidators.h"
 
+#include "plugin/core/BitmapButtons.h"
 #include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/ConfigurationStore.h"
+#include "plugin/core/GuardedExchange.h"
 #include "plugin/core/ScopedFlag.h"
 #include "plugin/core/StoreMethodSection.h"
 
@@ -122,15 +124,9 @@ bool CLumoraM41PumpViewEvents::OnInitDialog() {
     }
     OnUpdate();
 
-    const std::pair<afx::CBitmapButton*, int> buttons[] = {{&m_AddButton, IDC_EVENTS_ADD},
-                                                           {&m_DeleteButton, IDC_EVENTS_DELETE},
-                                                           {&m_ClearButton, IDC_EVENTS_CLEAR}};
-    for (const auto& [button, id] : buttons) {
-        if (button->SubclassDlgItem(id, this)) {
-            const std::string name = button->GetWindowText();
-            button->LoadBitmaps(name + "U", name + "D", {}, name + "X");
-        }
-    }
+    AttachBitmapButtons(*this, {{&m_AddButton, IDC_EVENTS_ADD},
+                                {&m_DeleteButton, IDC_EVENTS_DELETE},
+                                {&m_ClearButton, IDC_EVENTS_CLEAR}});
     if (m_EventList.HasWindow()) {
         for (std::size_t i = 0; i < kColumns.size(); ++i) {
             m_EventList.InsertColumn(static_cast<int>(i), kColumns[i], i == 0 ? 50 : 60);
@@ -207,11 +203,7 @@ bool CLumoraM41PumpViewEvents::DoDataExchange(bool store) {
 
 bool CLumoraM41PumpViewEvents::ExchangeFields(
     bool store, const std::function<void(afx::CDataExchange*)>& exchange) {
-    if (!HasWindow()) {
-        return false;
-    }
-    const ScopedFlag scope(m_bExchanging);
-    return ExchangeData(store, exchange);
+    return GuardedExchange(*this, m_bExchanging, store, exchange);
 }
 
 void CLumoraM41PumpViewEvents::ModifyTime() {
@@ -329,12 +321,8 @@ void CLumoraM41PumpViewEvents::FillRow(int row) {
     if (!m_EventTable.GetTableEntry(row, entry)) {
         return;
     }
-    const std::string cells[] = {entry.GetTimeString(), entry.GetEventString(),
-                                 entry.GetActionString(), entry.GetParameterString()};
-    int column = 0;
-    for (const std::string& cell : cells) {
-        m_EventList.SetItemText(row, column++, cell);
-    }
+    m_Rows.SetCells(row, {entry.GetTimeString(), entry.GetEventString(), entry.GetActionString(),
+                          entry.GetParameterString()});
 }
 
 void CLumoraM41PumpViewEvents::SelectEventType(const std::string& name) {
