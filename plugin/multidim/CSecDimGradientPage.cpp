@@ -15,6 +15,7 @@
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/methodlib/MDMethodTypes.h"
+#include "platform/methodlib/MethodLimits.h"
 #include "platform/text/NumberText.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
@@ -25,6 +26,9 @@
 #include <utility>
 
 LUMORA_IMPLEMENT_DYNCREATE(CSecDimGradientPage, CGenericPropertyPage)
+
+static_assert(CSecDimGradientPage::s_nMaxEntries == CMethodLimits::s_nMaxSecDimEntries,
+              "a page holds no more entries than a method's table");
 
 namespace {
 
