@@ -1,7 +1,8 @@
 // The person in front of the screen, headless: drives the windows of the
 // window system only as a person can (typing, leaving a field, clicking,
-// choosing, switching tabs, pressing Enter or Escape, answering message
-// boxes and working in modal dialogs) and reads back what a person sees.
+// choosing, dragging in a list, switching tabs, pressing Enter or Escape,
+// answering message boxes and working in modal dialogs) and reads back what
+// a person sees.
 // It never calls a dialog's own code. Tests and the host program's scripts
 // use it.
 //
@@ -80,6 +81,9 @@ public:
     bool ChooseIndex(const std::string& target, int index);
     // Clicks a row (from 0) of a report list.
     bool SelectRow(const std::string& target, int row);
+    // Presses the mouse button inside a report list, moves the mouse by
+    // (dx, dy) pixels and lets go.
+    bool Drag(const std::string& target, int dx, int dy);
     // Clicks a tab by its caption ('&' ignored) or position (from 0). A
     // change that the tab strip's parent refuses is a failure, unless the
     // parent said why in a message box.

@@ -1,6 +1,6 @@
 // What the simulated user does: typing, leaving a field, clicking,
-// choosing, switching tabs and pressing Enter or Escape, each through the
-// steps a person's hands go through.
+// choosing, dragging in a list, switching tabs and pressing Enter or
+// Escape, each through the steps a person's hands go through.
 #include "platform/simuser/ControlKind.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/simuser/SurfaceDump.h"
@@ -260,6 +260,19 @@ bool SimulatedUser::SelectRow(const std::string& target, int row) {
         return false;
     }
     grid->ClickRow(row);
+    return true;
+}
+
+bool SimulatedUser::Drag(const std::string& target, int dx, int dy) {
+    const auto reached = Reach(target, "drag in", IsGrid, "a report list");
+    if (!reached || !FocusFor(*reached, target, false)) {
+        return false;
+    }
+    auto* grid = win::GetControlAs<win::ListView>(reached->control);
+    if (grid == nullptr) {
+        return false;
+    }
+    grid->Drag(dx, dy);
     return true;
 }
 

@@ -58,6 +58,7 @@ inline constexpr std::uint16_t LBN_KILLFOCUS = 5;
 // Notification codes carried by WM_NOTIFY.
 inline constexpr UINT NM_CLICK = static_cast<UINT>(-2);
 inline constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
+inline constexpr UINT LVN_BEGINDRAG = static_cast<UINT>(-109);
 inline constexpr UINT TCN_SELCHANGE = static_cast<UINT>(-551);
 inline constexpr UINT TCN_SELCHANGING = static_cast<UINT>(-552);
 
@@ -81,6 +82,15 @@ struct ListViewNotify {
     UINT newState = 0;
     UINT oldState = 0;
     LPARAM itemData = 0;
+};
+
+// LVN_BEGINDRAG record: a person pressed the mouse button inside a report
+// list, moved the mouse and let go; dx and dy are how far it moved, in
+// pixels (right and down positive).
+struct ListViewDragNotify {
+    NotifyHeader hdr;
+    int dx = 0;
+    int dy = 0;
 };
 
 // WM_COPYDATA record. The data is valid only during the call.

@@ -185,4 +185,15 @@ bool ListView::ClickRow(int row) {
            SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
+void ListView::Drag(int dx, int dy) {
+    ListViewDragNotify notify;
+    notify.hdr.from = Handle();
+    notify.hdr.idFrom = GetDlgCtrlID(Handle());
+    notify.hdr.code = LVN_BEGINDRAG;
+    notify.dx = dx;
+    notify.dy = dy;
+    SendMessage(GetParent(Handle()), WM_NOTIFY, static_cast<WPARAM>(notify.hdr.idFrom),
+                reinterpret_cast<LPARAM>(&notify));
+}
+
 } // namespace win

@@ -1,6 +1,7 @@
 // The report-view list control: columns, rows of cells, item data and
 // single selection. Every change of a row's selection, whether a program or
-// a person made it, sends LVN_ITEMCHANGED to the parent.
+// a person made it, sends LVN_ITEMCHANGED to the parent; a person's drag
+// sends LVN_BEGINDRAG.
 #pragma once
 
 #include "platform/win/Control.h"
@@ -42,6 +43,9 @@ public:
 
     // A person clicks a row: it becomes the only selected row.
     bool ClickRow(int row);
+    // A person drags inside the list by (dx, dy) pixels and lets go: the
+    // parent gets LVN_BEGINDRAG with the distance. Nothing else changes.
+    void Drag(int dx, int dy);
 
 private:
     struct Row {

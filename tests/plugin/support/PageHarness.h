@@ -67,7 +67,12 @@ public:
     // Puts the pages (the view takes them) into a new view and shows the
     // first; the simulated user then looks at it.
     void Show(std::vector<CGenericPropertyPage*> pages) {
-        m_view = std::make_unique<CTestPropertyView>();
+        Show(std::make_unique<CTestPropertyView>(), std::move(pages));
+    }
+    // The same with a view of the test's own (one that stands in for a
+    // view of the plug-in and answers its messages, say).
+    void Show(std::unique_ptr<CTestPropertyView> view, std::vector<CGenericPropertyPage*> pages) {
+        m_view = std::move(view);
         for (CGenericPropertyPage* page : pages) {
             m_view->AddPage(page);
         }
