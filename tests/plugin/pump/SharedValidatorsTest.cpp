@@ -71,8 +71,11 @@ TEST_F(ValidatorTest, CompositionSumComparesTheTypedDecimals) {
     EXPECT_EQ(refused, 0);
     EXPECT_TRUE(user.Boxes().empty());
 
-    const float overs[][3] = {{0.3f, 64.3f, 35.5f}, {0.0f, 0.0f, 100.1f}, {33.4f, 33.3f, 33.4f},
-                              {0.01f, 64.3f, 35.7f}, {50.0f, 50.0f, 0.01f}};
+    const float overs[][3] = {{0.3f, 64.3f, 35.5f},
+                              {0.0f, 0.0f, 100.1f},
+                              {33.4f, 33.3f, 33.4f},
+                              {0.01f, 64.3f, 35.7f},
+                              {50.0f, 50.0f, 0.01f}};
     for (const auto& over : overs) {
         user.ExpectBox("Composition percentages exceed 100");
         EXPECT_FALSE(Check([&](auto* pDX) { DDV_CompositionSum(pDX, over, 3, 100.0f); }))
