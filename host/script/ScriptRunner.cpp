@@ -206,6 +206,11 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& w) {
         const auto row = args == 2 ? Count(w[2]) : std::nullopt;
         return row ? UserAction(m_user.SelectRow(w[1], *row - 1)) : usage("row TARGET N");
     }
+    if (command == "drag") {
+        const auto dx = args == 3 ? text::ParseInt(w[2]) : std::nullopt;
+        const auto dy = args == 3 ? text::ParseInt(w[3]) : std::nullopt;
+        return dx && dy ? UserAction(m_user.Drag(w[1], *dx, *dy)) : usage("drag TARGET DX DY");
+    }
     if (command == "box") {
         return CommandBox(w);
     }
