@@ -38,6 +38,21 @@ bool CTimetableList::DeleteRow(int row) {
     return true;
 }
 
+int CTimetableList::DeleteSelected(const std::function<bool()>& readForm,
+                                   const std::function<bool(int index)>& deleteEntry) {
+    const int row = GetSelectedRow();
+    const int index = GetEntryIndex(row);
+    if (index < 0 || (m_rule == Rule::FirstEntryStays && index == 0)) {
+        return -1;
+    }
+    if (!readForm() || !deleteEntry(index)) {
+        return -1;
+    }
+    DeleteRow(row);
+    UpdateButtons();
+    return row;
+}
+
 void CTimetableList::RenumberRows() {
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
         m_list.SetItemData(row, row);

@@ -40,6 +40,13 @@ public:
     void InsertRow(int index, const FillRow& fill);
     // Deletes the row and renumbers the others; false when there is none.
     bool DeleteRow(int row);
+    // DELETE: the entry the selected row stands for goes (never the first
+    // one where it stays). The page's form is read first, so that a field
+    // that does not read deletes nothing; deleteEntry takes the entry out
+    // of the table and answers false when the table refused. Then the row
+    // goes and the buttons follow. The deleted row, or -1.
+    int DeleteSelected(const std::function<bool()>& readForm,
+                       const std::function<bool(int index)>& deleteEntry);
     // Every row's item data becomes its index.
     void RenumberRows();
     // Writes the cells of a row, from the first column on.

@@ -2,7 +2,6 @@
 
 #include "plugin/multidim/StepGradientResource.h"
 
-#include "plugin/core/BitmapButtons.h"
 #include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/Composition.h"
 #include "plugin/core/GuardedExchange.h"
@@ -309,9 +308,9 @@ bool CMulDimGradientView::OnInitDialog() {
         m_GradientList.InsertColumn(static_cast<int>(i), kColumns[i], i == 7 ? 90 : 45);
     }
     m_SecDimGradList.SubclassDlgItem(IDC_STEP_SECDIM_TABLE, this);
-    AttachBitmapButtons(*this, {{&m_AddButton, IDC_STEP_ADD},
-                                {&m_DeleteButton, IDC_STEP_DELETE},
-                                {&m_ClearButton, IDC_STEP_CLEAR}});
+    m_AddButton.AutoLoad(IDC_STEP_ADD, this);
+    m_DeleteButton.AutoLoad(IDC_STEP_DELETE, this);
+    m_ClearButton.AutoLoad(IDC_STEP_CLEAR, this);
     return CGenericPropertyPage::OnInitDialog();
 }
 

@@ -296,21 +296,9 @@ void CSecDimGradientPage::OnAdd() {
 }
 
 void CSecDimGradientPage::OnDelete() {
-    const int row = m_Rows.GetSelectedRow();
-    const int index = m_Rows.GetEntryIndex(row);
-    if (index <= 0) {
-        return; // no row, or the first entry, which stays
-    }
-    // The form is read first, so that a field that does not read deletes
-    // nothing.
-    if (!UpdateData(true)) {
-        return;
-    }
-    if (m_GradientTable.DeleteTableEntry(index) < 0) {
-        return;
-    }
-    m_Rows.DeleteRow(row);
-    UpdateButtons();
+    m_Rows.DeleteSelected(
+        [this] { return UpdateData(true); },
+        [this](int index) { return m_GradientTable.DeleteTableEntry(index) >= 0; });
 }
 
 void CSecDimGradientPage::OnClear() {

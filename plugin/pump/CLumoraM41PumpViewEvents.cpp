@@ -7,7 +7,6 @@
 #include "plugin/pump/EventsResource.h"
 #include "plugin/pump/SharedValidators.h"
 
-#include "plugin/core/BitmapButtons.h"
 #include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/ConfigurationStore.h"
 #include "plugin/core/GuardedExchange.h"
@@ -124,9 +123,9 @@ bool CLumoraM41PumpViewEvents::OnInitDialog() {
     }
     OnUpdate();
 
-    AttachBitmapButtons(*this, {{&m_AddButton, IDC_EVENTS_ADD},
-                                {&m_DeleteButton, IDC_EVENTS_DELETE},
-                                {&m_ClearButton, IDC_EVENTS_CLEAR}});
+    m_AddButton.AutoLoad(IDC_EVENTS_ADD, this);
+    m_DeleteButton.AutoLoad(IDC_EVENTS_DELETE, this);
+    m_ClearButton.AutoLoad(IDC_EVENTS_CLEAR, this);
     if (m_EventList.HasWindow()) {
         for (std::size_t i = 0; i < kColumns.size(); ++i) {
             m_EventList.InsertColumn(static_cast<int>(i), kColumns[i], i == 0 ? 50 : 60);
@@ -428,20 +427,8 @@ void CLumoraM41PumpViewEvents::OnAdd() {
 }
 
 void CLumoraM41PumpViewEvents::OnDelete() {
-    const int row = m_Rows.GetSelectedRow();
-    if (row < 0) {
-        return;
-    }
-    // The form is read first, so that a field that does not read deletes
-    // nothing and the list stays in step with the table.
-    if (!UpdateData(true)) {
-        return;
-    }
-    if (m_EventTable.DeleteTableEntry(m_Rows.GetEntryIndex(row)) < 0) {
-        return;
-    }
-    m_Rows.DeleteRow(row);
-    UpdateButtons();
+    m_Rows.DeleteSelected([this] { return UpdateData(true); },
+                          [this](int index) { return m_EventTable.DeleteTableEntry(index) >= 0; });
 }
 
 void CLumoraM41PumpViewEvents::OnClear() {

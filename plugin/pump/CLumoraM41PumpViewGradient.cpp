@@ -1,6 +1,5 @@
 #include "plugin/pump/CLumoraM41PumpViewGradient.h"
 
-#include "plugin/core/BitmapButtons.h"
 #include "plugin/core/Composition.h"
 #include "plugin/core/GuardedExchange.h"
 #include "plugin/core/ScopedFlag.h"
@@ -110,9 +109,9 @@ bool CLumoraM41PumpViewGradient::OnInitDialog() {
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
         m_GradientList.InsertColumn(static_cast<int>(i), kColumns[i], i == 0 ? 60 : 45);
     }
-    AttachBitmapButtons(*this, {{&m_AddButton, IDC_GRADIENT_ADD},
-                                {&m_DeleteButton, IDC_GRADIENT_DELETE},
-                                {&m_ClearButton, IDC_GRADIENT_CLEAR}});
+    m_AddButton.AutoLoad(IDC_GRADIENT_ADD, this);
+    m_DeleteButton.AutoLoad(IDC_GRADIENT_DELETE, this);
+    m_ClearButton.AutoLoad(IDC_GRADIENT_CLEAR, this);
     return CGenericPropertyPage::OnInitDialog();
 }
 
@@ -302,24 +301,9 @@ void CLumoraM41PumpViewGradient::OnAdd() {
 }
 
 void CLumoraM41PumpViewGradient::OnDelete() {
-    const int row = m_Rows.GetSelectedRow();
-    if (row < 0) {
-        return;
-    }
-    const int index = m_Rows.GetEntryIndex(row);
-    if (index <= 0) {
-        return; // the first entry stays
-    }
-    // The form is read first, so that a field that does not read deletes
-    // nothing.
-    if (!UpdateData(true)) {
-        return;
-    }
-    if (m_GradientTable.DeleteTableEntry(index) < 0) {
-        return;
-    }
-    m_Rows.DeleteRow(row);
-    UpdateButtons();
+    m_Rows.DeleteSelected(
+        [this] { return UpdateData(true); },
+        [this](int index) { return m_GradientTable.DeleteTableEntry(index) >= 0; });
 }
 
 void CLumoraM41PumpViewGradient::OnClear() {

@@ -3,6 +3,7 @@
 // and dragging in the list, and "New" and "Delete" for whole tables; then
 // what the controls and the method show.
 #include "tests/plugin/multidim/SecDimHarness.h"
+#include "tests/support/ReportList.h"
 
 #include "plugin/multidim/CSecDimGradientPage.h"
 #include "plugin/multidim/CSecDimView.h"
@@ -67,12 +68,8 @@ protected:
         page = h.ShowTable(1);
     }
 
-    Strings Column(int column) {
-        Strings cells;
-        for (int row = 0; row < user.RowCount(kList); ++row) {
-            cells.push_back(user.Cell(kList, row, column));
-        }
-        return cells;
+    std::vector<std::string> Column(int column) {
+        return testsupport::ListColumn(user, kList, column);
     }
     const CGradientTable& Working() { return page->GetGradientTable(); }
 

@@ -9,6 +9,7 @@
 #include "plugin/core/RegisteredMessages.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ReportList.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/methodlib/CPumpInitCondsM48.h"
@@ -142,21 +143,10 @@ protected:
         user.Click("ADD");
     }
 
-    Strings Column(int column) {
-        Strings cells;
-        for (int row = 0; row < user.RowCount(kList); ++row) {
-            cells.push_back(user.Cell(kList, row, column));
-        }
-        return cells;
+    std::vector<std::string> Column(int column) {
+        return testsupport::ListColumn(user, kList, column);
     }
-    std::vector<win::LPARAM> ItemData() {
-        auto* list = win::GetControlAs<win::ListView>(user.Find(kList));
-        std::vector<win::LPARAM> data;
-        for (int row = 0; list != nullptr && row < list->GetItemCount(); ++row) {
-            data.push_back(list->GetItemData(row));
-        }
-        return data;
-    }
+    std::vector<win::LPARAM> ItemData() { return testsupport::ListItemData(user, kList); }
     std::vector<int> MethodTables(int steps) {
         std::vector<int> tables;
         for (int i = 0; i < steps; ++i) {

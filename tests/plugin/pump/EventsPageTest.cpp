@@ -14,6 +14,7 @@
 #include "plugin/core/ConfigurationStore.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ReportList.h"
 
 #include "platform/afx/DataExchange.h"
 #include "platform/hostlibs/inletutil/InstrumentSettings.h"
@@ -110,14 +111,7 @@ protected:
         }
         return cells;
     }
-    std::vector<win::LPARAM> ItemData() {
-        auto* list = win::GetControlAs<win::ListView>(user.Find(kList));
-        std::vector<win::LPARAM> data;
-        for (int row = 0; list != nullptr && row < list->GetItemCount(); ++row) {
-            data.push_back(list->GetItemData(row));
-        }
-        return data;
-    }
+    std::vector<win::LPARAM> ItemData() { return testsupport::ListItemData(user, kList); }
     CEventTable MethodTable() { return harness.Method().GetPumpEvents().GetEventTable(); }
     const std::vector<simuser::ShownBox>& Boxes() { return user.Boxes(); }
 

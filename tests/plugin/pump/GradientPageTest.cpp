@@ -6,6 +6,7 @@
 #include "plugin/pump/GradientTemplates.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ReportList.h"
 
 #include "platform/afx/DataExchange.h"
 #include "platform/hostlibs/inletutil/FloatExchange.h"
@@ -70,20 +71,9 @@ protected:
     }
 
     std::vector<std::string> Column(int column) {
-        std::vector<std::string> cells;
-        for (int row = 0; row < user.RowCount(kList); ++row) {
-            cells.push_back(user.Cell(kList, row, column));
-        }
-        return cells;
+        return testsupport::ListColumn(user, kList, column);
     }
-    std::vector<win::LPARAM> ItemData() {
-        auto* list = win::GetControlAs<win::ListView>(user.Find(kList));
-        std::vector<win::LPARAM> data;
-        for (int row = 0; list != nullptr && row < list->GetItemCount(); ++row) {
-            data.push_back(list->GetItemData(row));
-        }
-        return data;
-    }
+    std::vector<win::LPARAM> ItemData() { return testsupport::ListItemData(user, kList); }
     const CGradientTable& MethodTable() {
         return harness.Method().GetPumpGradient().GetGradientTable();
     }
