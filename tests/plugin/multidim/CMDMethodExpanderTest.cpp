@@ -3,6 +3,7 @@
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "plugin/core/ConfigurationStore.h"
 
+#include "tests/support/GradientEntries.h"
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
@@ -39,25 +40,7 @@ struct EventRow {
     ActionType action;
 };
 
-// A gradient entry with B% given and A% the rest.
-CGradient Entry(float time, float b, float flow, std::int32_t curve) {
-    CGradient entry;
-    entry.SetTime(time);
-    entry.SetB(b);
-    entry.SetA(100.0f - b);
-    entry.SetFlow(flow);
-    entry.SetCurve(curve);
-    return entry;
-}
-
-CGradientTable Table(const std::vector<CGradient>& entries) {
-    CGradientTable table;
-    for (const CGradient& entry : entries) {
-        table.AddTableEntry(entry);
-    }
-    return table;
-}
-
+using testsupport::GradientEntry;
 void ExpectRows(const CGradientTable& table, const std::vector<Row>& rows) {
     ASSERT_EQ(table.GetCount(), static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -105,10 +88,13 @@ protected:
         CLumoraM48Method method;
         CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
         md.SetMDMethodType(MD_COMPREHENSIVE_STEP);
-        md.SetFirstDimGradient(Table({Entry(0.0f, 10.0f, 1.0f, 1), Entry(1.0f, 30.0f, 0.5f, 1)}));
+        md.SetFirstDimGradient(testsupport::GradientTableOf(
+            {GradientEntry(0.0f, 10.0f, 1.0f, 1), GradientEntry(1.0f, 30.0f, 0.5f, 1)}));
         md.SetTransferTime(5.0f);
         md.SetFirstDimFlowCurve(CLumoraMultDimMethod::s_nFlowCurveLinear);
-        md.SetSecDimGradient(Table({Entry(0.0f, 5.0f, 2.0f, 1), Entry(3.0f, 60.0f, 2.0f, 4)}), 1);
+        md.SetSecDimGradient(testsupport::GradientTableOf({GradientEntry(0.0f, 5.0f, 2.0f, 1),
+                                                           GradientEntry(3.0f, 60.0f, 2.0f, 4)}),
+                             1);
         md.SetRPIdentifier(0, 1);
         md.SetRPIdentifier(1, 1);
         md.SetSaltDivertTime(0, 1.0f);
@@ -122,19 +108,19 @@ protected:
                                            float divert) {
         CLumoraM48Method method;
         CPumpGradient pump;
-        std::vector<CGradient> entries{Entry(0.0f, 0.0f, 1.0f, 1)};
+        std::vector<CGradient> entries{GradientEntry(0.0f, 0.0f, 1.0f, 1)};
         if (firstDimEnd > 0.0f) {
-            entries.push_back(Entry(firstDimEnd, 100.0f, 1.0f, 6));
+            entries.push_back(GradientEntry(firstDimEnd, 100.0f, 1.0f, 6));
         }
-        pump.SetGradientTable(Table(entries));
+        pump.SetGradientTable(testsupport::GradientTableOf(entries));
         method.SetPumpGradient(pump);
         CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
         md.SetMDMethodType(MD_COMPREHENSIVE_SAMPLING);
-        std::vector<CGradient> secondDim{Entry(0.0f, 10.0f, 2.0f, 1)};
+        std::vector<CGradient> secondDim{GradientEntry(0.0f, 10.0f, 2.0f, 1)};
         if (duration > 0.0f) {
-            secondDim.push_back(Entry(duration, 90.0f, 2.0f, 3));
+            secondDim.push_back(GradientEntry(duration, 90.0f, 2.0f, 3));
         }
-        md.SetSecDimGradient(Table(secondDim), 1);
+        md.SetSecDimGradient(testsupport::GradientTableOf(secondDim), 1);
         md.SetSamplingDelayTime(delay);
         md.SetSamplingSaltDivertTime(divert);
         return method;
@@ -149,7 +135,7 @@ TEST_F(MethodExpanderTest, NothingIsAnsweredBeforeAnExpansion) {
     EXPECT_FLOAT_EQ(expander.GetSolventDelay(), -1.0f);
     EXPECT_EQ(expander.GetSamplingSteps(), -1);
     EXPECT_EQ(CMDMethodExpander::GetMaxSamplingSteps(), 50);
-    CGradientTable first = Table({Entry(7.0f, 1.0f, 1.0f, 1)});
+    CGradientTable first = testsupport::GradientTableOf({GradientEntry(7.0f, 1.0f, 1.0f, 1)});
     CGradientTable second = first;
     CEventTable events;
     CExternalEvent kept;
@@ -209,12 +195,16 @@ TEST_F(MethodExpanderTest, EachStepRunsItsOwnTableForTheLongerOfTransferAndGradi
     CLumoraM48Method method;
     CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
     md.SetMDMethodType(MD_COMPREHENSIVE_STEP);
-    md.SetFirstDimGradient(Table({Entry(0.0f, 20.0f, 1.0f, 1), Entry(1.0f, 40.0f, 1.0f, 1)}));
+    md.SetFirstDimGradient(testsupport::GradientTableOf(
+        {GradientEntry(0.0f, 20.0f, 1.0f, 1), GradientEntry(1.0f, 40.0f, 1.0f, 1)}));
     md.SetTransferTime(2.0f);
     md.SetFirstDimFlowCurve(CLumoraMultDimMethod::s_nFlowCurveStep);
-    md.SetSecDimGradient(Table({Entry(0.0f, 0.0f, 2.0f, 1), Entry(1.0f, 50.0f, 2.0f, 2)}), 1);
-    ASSERT_EQ(
-        md.AddSecDimGradient(Table({Entry(0.5f, 10.0f, 3.0f, 7), Entry(3.0f, 80.0f, 3.0f, 5)})), 2);
+    md.SetSecDimGradient(testsupport::GradientTableOf({GradientEntry(0.0f, 0.0f, 2.0f, 1),
+                                                       GradientEntry(1.0f, 50.0f, 2.0f, 2)}),
+                         1);
+    ASSERT_EQ(md.AddSecDimGradient(testsupport::GradientTableOf(
+                  {GradientEntry(0.5f, 10.0f, 3.0f, 7), GradientEntry(3.0f, 80.0f, 3.0f, 5)})),
+              2);
     md.SetRPIdentifier(0, 2);
     md.SetRPIdentifier(1, 0); // stands for 2D-1
     md.SetSaltDivertTime(0, 0.0f);
@@ -247,10 +237,11 @@ TEST_F(MethodExpanderTest, CoincidingEventsOfOneValveAreMovedApart) {
     CLumoraM48Method method;
     CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
     md.SetMDMethodType(MD_COMPREHENSIVE_STEP);
-    md.SetFirstDimGradient(Table(
-        {Entry(0.0f, 0.0f, 1.0f, 1), Entry(1.0f, 10.0f, 1.0f, 1), Entry(2.0f, 20.0f, 1.0f, 1)}));
+    md.SetFirstDimGradient(testsupport::GradientTableOf({GradientEntry(0.0f, 0.0f, 1.0f, 1),
+                                                         GradientEntry(1.0f, 10.0f, 1.0f, 1),
+                                                         GradientEntry(2.0f, 20.0f, 1.0f, 1)}));
     md.SetTransferTime(1.0f);
-    md.SetSecDimGradient(Table({Entry(0.0f, 50.0f, 2.0f, 1)}), 1);
+    md.SetSecDimGradient(testsupport::GradientTableOf({GradientEntry(0.0f, 50.0f, 2.0f, 1)}), 1);
     for (int step = 0; step < 3; ++step) {
         md.SetSaltDivertTime(step, 2.0f);
     }

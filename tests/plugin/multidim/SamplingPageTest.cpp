@@ -5,6 +5,7 @@
 #include "plugin/multidim/SamplingResource.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/GradientEntries.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/methodlib/CPumpGradient.h"
@@ -24,13 +25,7 @@ constexpr const char* kDelay = "Sampling Delay Time (min)";
 constexpr const char* kRange = "Enter a number from 0 to 99.";
 
 CGradient Entry(float time, float b) {
-    CGradient entry;
-    entry.SetTime(time);
-    entry.SetB(b);
-    entry.SetA(100.0f - b);
-    entry.SetFlow(1.0f);
-    entry.SetCurve(1);
-    return entry;
+    return testsupport::GradientEntry(time, b);
 }
 
 class SamplingPageTest : public ::testing::Test {

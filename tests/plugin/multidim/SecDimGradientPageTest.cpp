@@ -3,6 +3,7 @@
 // and dragging in the list, and "New" and "Delete" for whole tables; then
 // what the controls and the method show.
 #include "tests/plugin/multidim/SecDimHarness.h"
+#include "tests/support/GradientEntries.h"
 #include "tests/support/ReportList.h"
 
 #include "plugin/multidim/CSecDimGradientPage.h"
@@ -33,24 +34,7 @@ constexpr const char* kFlow = "Flow (ml/min)";
 constexpr const char* kCurve = "Curve";
 constexpr const char* kTooFew = "Invalid Method.\nTable must have at least two entries!";
 
-CGradient Entry(float time, float f, float flow = 1.0f, int curve = 1) {
-    CGradient entry;
-    entry.SetTime(time);
-    entry.SetB(f);
-    entry.SetA(100.0f - f);
-    entry.SetFlow(flow);
-    entry.SetCurve(curve);
-    return entry;
-}
-
-CGradientTable Entries(const std::vector<CGradient>& entries) {
-    CGradientTable table;
-    for (const CGradient& entry : entries) {
-        table.AddTableEntry(entry);
-    }
-    return table;
-}
-
+using testsupport::GradientEntry;
 class SecDimPageTest : public ::testing::Test {
 protected:
     ~SecDimPageTest() override {
@@ -84,8 +68,10 @@ TEST_F(SecDimPageTest, LoadShowsTheTableItsLastEntryAndTheSolventNames) {
     names.SetSolventNameF("Acetonitrile");
     CLumoraMultDimMethod multiDim(MD_COMPREHENSIVE_STEP);
     multiDim.SetSecDimPumpInitCons(names);
-    multiDim.SetSecDimGradient(Entries({Entry(0.0f, 0.0f, 0.5f), Entry(2.5f, 33.33f, 1.25f, 6)}),
-                               1);
+    multiDim.SetSecDimGradient(
+        testsupport::GradientTableOf(
+            {GradientEntry(0.0f, 0.0f, 0.5f), GradientEntry(2.5f, 33.33f, 1.25f, 6)}),
+        1);
     h.Show(multiDim);
     page = h.ShowTable(1);
 
@@ -214,7 +200,8 @@ TEST_F(SecDimPageTest, NewTimesGoInTheirPlaceAndAnExistingTimeIsReplaced) {
 
     ASSERT_TRUE(h.harness.Store());
     EXPECT_EQ(h.MethodTable(1),
-              Entries({Entry(0.0f, 0.0f), Entry(2.0f, 20.0f), Entry(4.0f, 40.0f, 1.0f, 7)}));
+              testsupport::GradientTableOf({GradientEntry(0.0f, 0.0f), GradientEntry(2.0f, 20.0f),
+                                            GradientEntry(4.0f, 40.0f, 1.0f, 7)}));
     EXPECT_TRUE(page->IsModified());
     EXPECT_TRUE(h.harness.Document().IsModified());
 }
@@ -327,7 +314,9 @@ TEST_F(SecDimPageTest, TheFirstRowCannotBeDeleted) {
 // The list shows F% with one decimal; the form edits two. A selected row's
 // values come from its entry, so select and ADD write back what was there.
 TEST_F(SecDimPageTest, SelectingARowKeepsTheEntrysPrecision) {
-    Show(MD_COMPREHENSIVE_STEP, Entries({Entry(0.0f, 0.0f), Entry(5.0f, 33.33f, 1.234f, 4)}));
+    Show(MD_COMPREHENSIVE_STEP,
+         testsupport::GradientTableOf(
+             {GradientEntry(0.0f, 0.0f), GradientEntry(5.0f, 33.33f, 1.234f, 4)}));
     user.SelectRow(kList, 0);
     user.SelectRow(kList, 1);
     EXPECT_EQ(user.Cell(kList, 1, 2), "33.3");

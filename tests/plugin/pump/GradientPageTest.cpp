@@ -6,6 +6,7 @@
 #include "plugin/pump/GradientTemplates.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/GradientEntries.h"
 #include "tests/support/ReportList.h"
 
 #include "platform/afx/DataExchange.h"
@@ -23,16 +24,7 @@ namespace {
 
 constexpr const char* kList = "Gradient Table";
 
-CGradient Entry(float time, float b, float flow = 1.0f, int curve = 1) {
-    CGradient entry;
-    entry.SetTime(time);
-    entry.SetB(b);
-    entry.SetA(100.0f - b);
-    entry.SetFlow(flow);
-    entry.SetCurve(curve);
-    return entry;
-}
-
+using testsupport::GradientEntry;
 class GradientPageTest : public ::testing::Test {
 protected:
     ~GradientPageTest() override {
@@ -90,7 +82,7 @@ TEST_F(GradientPageTest, LoadShowsTheTableTheFirstEntryAndTheSolventNames) {
     initial.SetSolventNameA("Water");
     initial.SetSolventNameD("Methanol");
     harness.Method().SetPumpInitConds(initial);
-    Show({Entry(0.0f, 10.0f, 0.5f), Entry(5.0f, 40.0f, 0.75f, 9)});
+    Show({GradientEntry(0.0f, 10.0f, 0.5f), GradientEntry(5.0f, 40.0f, 0.75f, 9)});
 
     EXPECT_EQ(user.Columns(kList), (Strings{"Time", "A", "B", "C", "D", "Flow", "Curve"}));
     ASSERT_EQ(user.RowCount(kList), 2);
@@ -155,7 +147,7 @@ TEST_F(GradientPageTest, TheFirstEntryMustBeAtTimeZeroAndFeedsTheInitialConditio
 }
 
 TEST_F(GradientPageTest, ReplacingAnEntryAtATimeZeroUpdatesTheInitialConditionsAgain) {
-    Show({Entry(0.0f, 0.0f), Entry(3.0f, 50.0f)});
+    Show({GradientEntry(0.0f, 0.0f), GradientEntry(3.0f, 50.0f)});
     Add("0", "20", "1.5");
     EXPECT_EQ(user.RowCount(kList), 2);
     EXPECT_EQ(user.Cell(kList, 0, 2), "20.0");
@@ -169,7 +161,7 @@ TEST_F(GradientPageTest, ReplacingAnEntryAtATimeZeroUpdatesTheInitialConditionsA
 }
 
 TEST_F(GradientPageTest, NewTimesGoInTheirPlaceAndTheRowsAreRenumbered) {
-    Show({Entry(0.0f, 0.0f), Entry(4.0f, 40.0f)});
+    Show({GradientEntry(0.0f, 0.0f), GradientEntry(4.0f, 40.0f)});
     Add("2", "20", "1", "3");
     Add("6", "60");
     EXPECT_EQ(Column(0), (Strings{"0.00", "2.00", "4.00", "6.00"}));
@@ -181,7 +173,7 @@ TEST_F(GradientPageTest, NewTimesGoInTheirPlaceAndTheRowsAreRenumbered) {
 TEST_F(GradientPageTest, FiftyEntriesStillTakeAReplacementButNoNewTime) {
     std::vector<CGradient> entries;
     for (int i = 0; i < 50; ++i) {
-        entries.push_back(Entry(static_cast<float>(i), 0.0f));
+        entries.push_back(GradientEntry(static_cast<float>(i), 0.0f));
     }
     Show(entries);
     ASSERT_EQ(user.RowCount(kList), 50);
@@ -213,7 +205,7 @@ class GradientRefusalTest : public GradientPageTest,
                             public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(GradientRefusalTest, AnEntryOutsideItsLimitsIsNotAdded) {
-    Show({Entry(0.0f, 0.0f)});
+    Show({GradientEntry(0.0f, 0.0f)});
     user.Type("Time (mins)", "2");
     user.Type("B%", "10");
     user.Type("C%", "20");
@@ -240,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Refusal>& param) { return std::string(param.param.name); });
 
 TEST_F(GradientPageTest, ACompositionOfExactlyOneHundredPasses) {
-    Show({Entry(0.0f, 0.0f)});
+    Show({GradientEntry(0.0f, 0.0f)});
     user.Type("B%", "60");
     user.Type("C%", "30");
     user.Leave("C%");
@@ -269,7 +261,7 @@ TEST_F(GradientPageTest, LeavingTheTimeShowsItWithTwoDecimals) {
 }
 
 TEST_F(GradientPageTest, SelectingARowShowsItsEntryInTheForm) {
-    Show({Entry(0.0f, 0.0f), Entry(2.5f, 35.0f, 0.25f, 4)});
+    Show({GradientEntry(0.0f, 0.0f), GradientEntry(2.5f, 35.0f, 0.25f, 4)});
     ASSERT_TRUE(user.SelectRow(kList, 1));
     EXPECT_EQ(user.Text("Time (mins)"), "2.50");
     EXPECT_EQ(user.Text("B%"), "35.0");
@@ -285,7 +277,8 @@ TEST_F(GradientPageTest, SelectingARowShowsItsEntryInTheForm) {
 }
 
 TEST_F(GradientPageTest, DeleteAndClearKeepTheFirstEntry) {
-    Show({Entry(0.0f, 0.0f), Entry(1.0f, 10.0f), Entry(2.0f, 20.0f), Entry(3.0f, 30.0f)});
+    Show({GradientEntry(0.0f, 0.0f), GradientEntry(1.0f, 10.0f), GradientEntry(2.0f, 20.0f),
+          GradientEntry(3.0f, 30.0f)});
     EXPECT_TRUE(user.IsEnabled("CLEAR"));
     EXPECT_TRUE(user.IsEnabled("DELETE")); // nothing selected
 
@@ -317,7 +310,7 @@ TEST_F(GradientPageTest, DeleteAndClearKeepTheFirstEntry) {
 }
 
 TEST_F(GradientPageTest, AFieldThatDoesNotReadStopsDeleteAndClear) {
-    Show({Entry(0.0f, 0.0f), Entry(1.0f, 10.0f), Entry(2.0f, 20.0f)});
+    Show({GradientEntry(0.0f, 0.0f), GradientEntry(1.0f, 10.0f), GradientEntry(2.0f, 20.0f)});
     ASSERT_TRUE(user.SelectRow(kList, 1));
     user.Type("Curve", "");
     user.ExpectBox("Enter a whole number.");
@@ -328,7 +321,7 @@ TEST_F(GradientPageTest, AFieldThatDoesNotReadStopsDeleteAndClear) {
 }
 
 TEST_F(GradientPageTest, StoringAnUnchangedTableLeavesTheMethodAlone) {
-    Show({Entry(0.0f, 0.0f), Entry(1.0f, 10.0f)});
+    Show({GradientEntry(0.0f, 0.0f), GradientEntry(1.0f, 10.0f)});
     user.Type("B%", "33"); // typed, never added
     user.Leave("B%");
     ASSERT_TRUE(harness.Store());
@@ -343,12 +336,12 @@ TEST_F(GradientPageTest, StoringAnUnchangedTableLeavesTheMethodAlone) {
 }
 
 TEST_F(GradientPageTest, ShowingThePageAgainReloadsFromTheMethod) {
-    Show({Entry(0.0f, 5.0f), Entry(1.0f, 10.0f)});
+    Show({GradientEntry(0.0f, 5.0f), GradientEntry(1.0f, 10.0f)});
     Add("2", "20"); // not stored
     CLumoraM48Method method = harness.Method();
     CPumpGradient section;
     CGradientTable table;
-    table.AddTableEntry(Entry(0.0f, 15.0f, 2.0f));
+    table.AddTableEntry(GradientEntry(0.0f, 15.0f, 2.0f));
     section.SetGradientTable(table);
     method.SetPumpGradient(section);
     harness.Data().SetMethod(method);

@@ -11,6 +11,7 @@
 #include "plugin/multidim/SecDimResource.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/GradientEntries.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/methodlib/CPumpGradient.h"
@@ -59,34 +60,20 @@ CPumpInitCondsM48 Section() {
     return section;
 }
 
-CGradient Entry(float time, float b, float flow = 1.0f, int curve = 1) {
-    CGradient entry;
-    entry.SetTime(time);
-    entry.SetB(b);
-    entry.SetA(100.0f - b);
-    entry.SetFlow(flow);
-    entry.SetCurve(curve);
-    return entry;
-}
-
-CGradientTable Table(const std::vector<CGradient>& entries) {
-    CGradientTable table;
-    for (const CGradient& entry : entries) {
-        table.AddTableEntry(entry);
-    }
-    return table;
-}
-
+using testsupport::GradientEntry;
 // Two steps of 5.0 minutes on 2D-1 (entries at 0.0 and 3.0), the first
 // after a salt divert of 1.0: run time 15.0, solvent delay 6.0 with the
 // salt-divert valve.
 void MakeStepMethod(CLumoraM48Method& method) {
     CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
     md.SetMDMethodType(MD_COMPREHENSIVE_STEP);
-    md.SetFirstDimGradient(Table({Entry(0.0f, 10.0f), Entry(1.0f, 30.0f, 0.5f)}));
+    md.SetFirstDimGradient(testsupport::GradientTableOf(
+        {GradientEntry(0.0f, 10.0f), GradientEntry(1.0f, 30.0f, 0.5f)}));
     md.SetTransferTime(5.0f);
     md.SetFirstDimFlowCurve(CLumoraMultDimMethod::s_nFlowCurveLinear);
-    md.SetSecDimGradient(Table({Entry(0.0f, 5.0f, 2.0f), Entry(3.0f, 60.0f, 2.0f, 4)}), 1);
+    md.SetSecDimGradient(testsupport::GradientTableOf({GradientEntry(0.0f, 5.0f, 2.0f),
+                                                       GradientEntry(3.0f, 60.0f, 2.0f, 4)}),
+                         1);
     md.SetRPIdentifier(0, 1);
     md.SetRPIdentifier(1, 1);
     md.SetSaltDivertTime(0, 1.0f);
@@ -97,11 +84,14 @@ void MakeStepMethod(CLumoraM48Method& method) {
 // 2D-1 lasting 2.0) and a first transfer at 3.5.
 void MakeSamplingMethod(CLumoraM48Method& method, float firstDimEnd) {
     CPumpGradient pump;
-    pump.SetGradientTable(Table({Entry(0.0f, 0.0f), Entry(firstDimEnd, 100.0f, 1.0f, 6)}));
+    pump.SetGradientTable(testsupport::GradientTableOf(
+        {GradientEntry(0.0f, 0.0f), GradientEntry(firstDimEnd, 100.0f, 1.0f, 6)}));
     method.SetPumpGradient(pump);
     CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
     md.SetMDMethodType(MD_COMPREHENSIVE_SAMPLING);
-    md.SetSecDimGradient(Table({Entry(0.0f, 10.0f, 2.0f), Entry(2.0f, 90.0f, 2.0f, 3)}), 1);
+    md.SetSecDimGradient(testsupport::GradientTableOf({GradientEntry(0.0f, 10.0f, 2.0f),
+                                                       GradientEntry(2.0f, 90.0f, 2.0f, 3)}),
+                         1);
     md.SetSamplingDelayTime(1.0f);
     md.SetSamplingSaltDivertTime(0.5f);
 }
@@ -401,7 +391,8 @@ TEST_F(InitCondsPageTest, FlowRampRunTimeAndLimitsAreCheckedAtTheirBounds) {
 TEST_F(InitCondsPageTest, AStoreKeepsTheInitialFlowAndCompositionTheGradientPageSetMeanwhile) {
     SetDegasserType(1);
     CPumpGradient gradient;
-    gradient.SetGradientTable(Table({Entry(0.0f, 0.0f), Entry(5.0f, 50.0f)}));
+    gradient.SetGradientTable(
+        testsupport::GradientTableOf({GradientEntry(0.0f, 0.0f), GradientEntry(5.0f, 50.0f)}));
     harness.Method().SetPumpGradient(gradient);
     harness.Method().SetPumpInitConds(Section());
     page = new CLumoraM41PumpViewInitConds;
