@@ -163,10 +163,12 @@ bool CSecDimView::AddTable() {
     if (number < 0) {
         return false;
     }
-    if (AppendPage(number, TableName(number)) == nullptr) {
+    CSecDimGradientPage* page = AppendPage(number, TableName(number));
+    if (page == nullptr) {
         m_pMethod->GetMultiDimMethod()->DeleteSecDimGradient(number);
         return false;
     }
+    page->SetModifiedFlag(); // the method holds one table more
     if (afx::CDocument* document = m_pOwner->GetDocument()) {
         document->UpdateAllViews(nullptr); // the owner's active page loads again
     } else {

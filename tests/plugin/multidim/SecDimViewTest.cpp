@@ -137,8 +137,10 @@ TEST_F(SecDimViewTest, BuildingAgainReplacesEveryPageFromThePosition) {
 
 TEST_F(SecDimViewTest, AddingATableAppendsItsPage) {
     h.Show(MD_COMPREHENSIVE_STEP, {Table({0.0f}), Table({0.0f})});
+    EXPECT_FALSE(h.harness.Document().IsModified());
     EXPECT_EQ(UpdateView(2), 1);
     EXPECT_EQ(h.MultiDim().GetNumSecDimGradients(), 3);
+    EXPECT_TRUE(h.harness.Document().IsModified()); // the method changed
     EXPECT_EQ(h.MethodTable(3), Table({0.0f})); // a new table holds one default entry
     EXPECT_EQ(h.TabCaptions(), (Strings{"Mobile Phase", "1D Gradient", "2D-1", "2D-2", "2D-3"}));
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3}));
