@@ -2,6 +2,7 @@
 
 #include "plugin/core/CPumpViewHooks.h"
 #include "plugin/core/CRunMethod.h"
+#include "plugin/core/CreateByName.h"
 #include "plugin/core/RegisteredMessages.h"
 
 #include "platform/afx/Document.h"
@@ -21,7 +22,9 @@ LUMORA_IMPLEMENT_DYNCREATE(CLumoraM48ViewsData, CSecureViewData)
 
 int CLumoraM48ViewsData::m_ReconfigFlag = 0;
 
-CLumoraM48ViewsData::CLumoraM48ViewsData() : CSecureViewData(s_pszDataID) {
+CLumoraM48ViewsData::CLumoraM48ViewsData()
+    : CSecureViewData(s_pszDataID),
+      m_pSynopsisDisplay(CreateByName<CSynopsisBuilder>("CSynopsisDisplay")) {
     SetMethodExtension(GetMethodExtensionForInstrument("LumoraM48"));
 }
 
@@ -89,10 +92,10 @@ void CLumoraM48ViewsData::BuildSynopsisFile() {
     auto* frame = app != nullptr ? afx::DynamicDowncast<afx::CFrameWnd>(app->m_pMainWnd) : nullptr;
     afx::CDocument* active = frame != nullptr ? frame->GetActiveDocument() : nullptr;
     const std::string path = active != nullptr ? active->GetPathName() : std::string();
-    if (!m_SynopsisDisplay.Build(path, m_Method)) {
+    if (m_pSynopsisDisplay == nullptr || !m_pSynopsisDisplay->Build(path, m_Method)) {
         return;
     }
-    std::string file = m_SynopsisDisplay.GetFileName();
+    std::string file = m_pSynopsisDisplay->GetFileName();
     StartViewer(file);
 }
 

@@ -7,10 +7,12 @@
 #pragma once
 
 #include "plugin/core/CMethodTypeDlg.h"
-#include "plugin/synopsis/CSynopsisDisplay.h"
+#include "plugin/core/CSynopsisBuilder.h"
 
 #include "platform/hostlibs/inletutil/CSecureViewData.h"
 #include "platform/methodlib/CLumoraM48Method.h"
+
+#include <memory>
 
 class CLumoraM48ViewsData : public CSecureViewData {
     LUMORA_DECLARE_DYNCREATE(CLumoraM48ViewsData)
@@ -42,7 +44,9 @@ public:
     // Starts the text viewer on the file, without waiting; nonzero when it
     // started. The file is one argument, whatever blanks it holds.
     int StartViewer(std::string& file);
-    const CSynopsisDisplay& GetSynopsisDisplay() const { return m_SynopsisDisplay; }
+    // The synopsis writer (the synopsis subsystem's CSynopsisDisplay); null
+    // only if the library lacks it.
+    const CSynopsisBuilder* GetSynopsisDisplay() const { return m_pSynopsisDisplay.get(); }
 
     const CMethodTypeDlg& GetMethodTypePrompt() const { return m_MethodTypeDlg; }
 
@@ -52,6 +56,6 @@ public:
 
 private:
     CLumoraM48Method m_Method;
-    CSynopsisDisplay m_SynopsisDisplay;
+    std::unique_ptr<CSynopsisBuilder> m_pSynopsisDisplay;
     CMethodTypeDlg m_MethodTypeDlg;
 };

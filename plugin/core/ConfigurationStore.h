@@ -28,6 +28,9 @@ void SetColumnName(int n, const std::string& name);
 // created with 0 and the answer is false.
 bool IsDegasserTypeConfigured();
 
+// The auxiliary valve that diverts the salt of a transfer to waste.
+inline constexpr int kSaltDivertValve = 2;
+
 // Flags (stored as 1 or 0, true when nonzero). Auxiliary valves n 1 to 3.
 bool IsAuxValvePresent(int n);
 bool IsMDP84Present();

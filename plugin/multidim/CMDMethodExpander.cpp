@@ -3,7 +3,6 @@
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/methodlib/MDMethodTypes.h"
-#include "plugin/core/ConfigurationStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+LUMORA_IMPLEMENT_DYNCREATE(CMDMethodExpander, afx::CObject)
 
-// The salt-divert valve is auxiliary valve 2 of the configuration.
-constexpr int kSaltDivertValve = 2;
+namespace {
 
 // The first time from time on, in steps of the separation, at which the
 // table holds no event of this kind. Each step passes an event of the table,
@@ -61,8 +59,9 @@ void CMDMethodExpander::Reset() {
     m_bValid = false;
 }
 
-bool CMDMethodExpander::Expand(const CLumoraM48Method& method) {
+bool CMDMethodExpander::Expand(const CLumoraM48Method& method, bool saltDivertValvePresent) {
     Reset();
+    m_bSaltDivertValve = saltDivertValvePresent;
     const CLumoraMultDimMethod& multiDim = *method.GetMultiDimMethod();
     const bool expanded =
         multiDim.GetMDMethodType() == LumoraM41MDMethodTypes::MD_COMPREHENSIVE_STEP
@@ -105,8 +104,9 @@ void CMDMethodExpander::AddColumnSwitchEvent(float time, int position, CEventTab
                   position == 1 ? ACTION_POSITION_1 : ACTION_POSITION_2);
 }
 
-void CMDMethodExpander::AddSaltDivertEvents(float start, float duration, CEventTable& events) {
-    if (!IsAuxValvePresent(kSaltDivertValve)) {
+void CMDMethodExpander::AddSaltDivertEvents(float start, float duration,
+                                            CEventTable& events) const {
+    if (!m_bSaltDivertValve) {
         return;
     }
     if (start < 0.0f) {

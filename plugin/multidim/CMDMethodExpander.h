@@ -8,9 +8,11 @@
 // solvent delay and, for a sampling method, the number of sampling cycles.
 //
 // A user builds a fresh expander, expands a method, reads the results and
-// discards the expander. The method is only read, never changed. Whether the
-// salt-divert valve is installed is read from the configuration each time its
-// events are made; without it no salt-divert event is generated at all.
+// discards the expander. The method is only read, never changed; the
+// expansion is a function of the method and of whether the salt-divert valve
+// is installed, which the caller says (without it no salt-divert event is
+// generated at all). Pages and the data object make it by class name and
+// read it through CMethodExpansion (plugin/core).
 //
 // A method the expansion cannot be made from (an empty step table or pump
 // gradient, a step naming a second-dimension table that does not exist, an
@@ -18,16 +20,20 @@
 // finite number) gives no result: the expander stays empty and not valid.
 #pragma once
 
+#include "plugin/core/CMethodExpansion.h"
+
+#include "platform/afx/RuntimeClass.h"
 #include "platform/methodlib/CEventTable.h"
 #include "platform/methodlib/CGradientTable.h"
 
 class CLumoraM48Method;
 class CLumoraMultDimMethod;
 
-class CMDMethodExpander {
+class CMDMethodExpander : public afx::CObject, public CMethodExpansion {
+    LUMORA_DECLARE_DYNCREATE(CMDMethodExpander)
 public:
     // Cycles of a sampling method are limited to this many.
-    static constexpr int s_nMaxSamplingSteps = 50;
+    static constexpr int s_nMaxSamplingSteps = CMethodExpansion::s_nMaxSamplingSteps;
     // Entries or events of one kind that would coincide are moved apart by
     // this many minutes.
     static constexpr float s_fEntrySeparation = 0.01f;
@@ -36,7 +42,7 @@ public:
 
     // Empty timetables, not valid.
     CMDMethodExpander();
-    virtual ~CMDMethodExpander() = default;
+    ~CMDMethodExpander() override = default;
 
     // Empties the three timetables, sets run time, solvent delay and the
     // number of sampling steps to 0 and clears the valid flag.
@@ -46,7 +52,7 @@ public:
     // is expanded from its step table, any other from its pump gradient as a
     // sampling method. True (and valid) when the expansion was made; false
     // leaves the expander as Reset leaves it.
-    bool Expand(const CLumoraM48Method& method);
+    bool Expand(const CLumoraM48Method& method, bool saltDivertValvePresent) override;
 
     bool IsValid() const { return m_bValid; }
 
@@ -55,11 +61,11 @@ public:
     bool GetTables(CGradientTable& firstDim, CGradientTable& secondDim, CEventTable& events) const;
 
     // Minutes; -1.0 when not valid.
-    float GetRunTime() const;
-    float GetSolventDelay() const;
+    float GetRunTime() const override;
+    float GetSolventDelay() const override;
     // Cycles of the last sampling expansion (0 after a step expansion); -1
     // when not valid.
-    int GetSamplingSteps() const;
+    int GetSamplingSteps() const override;
     static int GetMaxSamplingSteps() { return s_nMaxSamplingSteps; }
 
 protected:
@@ -72,12 +78,12 @@ protected:
     // for any other; moved on by the separation while the valve already has
     // an event at that time.
     static void AddColumnSwitchEvent(float time, int position, CEventTable& events);
-    // Salt-divert valve events, only when that valve is configured: for a
+    // Salt-divert valve events, only when that valve is present: for a
     // negative start the initial Position 1; otherwise, for a positive
     // duration, Position 2 at start and back to Position 1 at start +
     // duration, each moved on by the separation while the valve already has
     // an event at that time.
-    static void AddSaltDivertEvents(float start, float duration, CEventTable& events);
+    void AddSaltDivertEvents(float start, float duration, CEventTable& events) const;
     // Appends a second-dimension table run at start after a salt-divert time
     // divert: every entry is shifted by start, plus divert when that is
     // positive, and keeps its curve, except the first, which takes curve 1
@@ -95,4 +101,5 @@ private:
     CGradientTable m_SecondDimTable;
     CEventTable m_EventTable;
     bool m_bValid = false;
+    bool m_bSaltDivertValve = false;
 };

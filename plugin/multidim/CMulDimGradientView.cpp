@@ -25,7 +25,7 @@
 #include <string_view>
 #include <utility>
 
-LUMORA_IMPLEMENT_DYNAMIC(CMulDimGradientView, CGenericPropertyPage)
+LUMORA_IMPLEMENT_DYNCREATE(CMulDimGradientView, CGenericPropertyPage)
 
 namespace {
 

@@ -18,6 +18,7 @@
 // removes the table's page.
 #pragma once
 
+#include "plugin/core/CStepTableLink.h"
 #include "plugin/core/CTimetableList.h"
 
 #include "platform/afx/controls/Controls.h"
@@ -35,8 +36,8 @@
 
 class CLumoraM48ViewsData;
 
-class CMulDimGradientView : public CGenericPropertyPage {
-    LUMORA_DECLARE_DYNAMIC(CMulDimGradientView)
+class CMulDimGradientView : public CGenericPropertyPage, public CStepTableLink {
+    LUMORA_DECLARE_DYNCREATE(CMulDimGradientView)
 public:
     static constexpr const char* s_pszCaption = "1D Gradient";
 
@@ -61,7 +62,8 @@ public:
 
     // Code 2: a new 2D table is asked for; code 3: delete 2D table `number` (1-based).
     // Any other code does nothing.
-    void UpdateSecDimGradList(int code, int number);
+    void UpdateSecDimGradList(int code, int number) override;
+    void SetSecDimView(afx::CWnd* secDimView) override { m_pSecDimView = secDimView; }
 
     // Load (store false) copies the step data, the transfer time, the flow
     // curve and the number of 2D tables from the method and sets the form

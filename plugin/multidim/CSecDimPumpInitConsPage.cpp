@@ -10,7 +10,7 @@
 
 #include <utility>
 
-LUMORA_IMPLEMENT_DYNAMIC(CSecDimPumpInitConsPage, CGenericPropertyPage)
+LUMORA_IMPLEMENT_DYNAMIC(CSecDimPumpInitConsPage, CPanelPage)
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr std::size_t kLimitCharacters = 5;
 } // namespace
 
 CSecDimPumpInitConsPage::CSecDimPumpInitConsPage()
-    : CGenericPropertyPage(IDD_SECDIM_INITCONDS, SECDIM_INITCONDS_CAPTION) {}
+    : CPanelPage(IDD_SECDIM_INITCONDS, SECDIM_INITCONDS_CAPTION) {}
 
 bool CSecDimPumpInitConsPage::CreatePanel(CGenericPropertyPage* parent) {
     if (parent == nullptr || !parent->HasWindow() || HasWindow() ||
@@ -38,11 +38,11 @@ bool CSecDimPumpInitConsPage::OnInitDialog() {
             edit->SetLimitText(kLimitCharacters);
         }
     }
-    return CGenericPropertyPage::OnInitDialog();
+    return CPanelPage::OnInitDialog();
 }
 
 bool CSecDimPumpInitConsPage::DoDocDataExchange(bool store) {
-    if (!CGenericPropertyPage::DoDocDataExchange(store)) {
+    if (!CPanelPage::DoDocDataExchange(store)) {
         return false;
     }
     auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
@@ -91,7 +91,7 @@ bool CSecDimPumpInitConsPage::ValidateLimits() {
 }
 
 void CSecDimPumpInitConsPage::DoDataExchange(afx::CDataExchange* pDX) {
-    CGenericPropertyPage::DoDataExchange(pDX);
+    CPanelPage::DoDataExchange(pDX);
     // Read into a copy: a refused field leaves the working copy as it was.
     CSecDimPumpInitCons record = m_InitCons;
     std::string e = record.GetSolventNameE();

@@ -6,13 +6,14 @@
 // exchanges from its own.
 #pragma once
 
+#include "plugin/core/CPanelPage.h"
+
 #include "platform/afx/controls/Controls.h"
-#include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
 #include "platform/methodlib/CSecDimPumpInitCons.h"
 
 #include <cstdint>
 
-class CSecDimPumpInitConsPage : public CGenericPropertyPage {
+class CSecDimPumpInitConsPage : public CPanelPage {
     LUMORA_DECLARE_DYNAMIC(CSecDimPumpInitConsPage)
 public:
     static constexpr std::int32_t s_nPressureMin = 0;
@@ -26,7 +27,7 @@ public:
     // Makes the panel's window as a child of the page offered; only a page
     // captioned "Mobile Phase" takes it. False when no window was made (or
     // the panel has one already).
-    bool CreatePanel(CGenericPropertyPage* parent);
+    bool CreatePanel(CGenericPropertyPage* parent) override;
 
     // Load (false) copies the method's second-dimension initial conditions;
     // store (true) writes a changed record into the method and sets the
@@ -37,7 +38,7 @@ public:
     // they read now); false, with the framework's range message shown and
     // the focus on the field, when one lies outside 0 to 5000. Changes
     // nothing.
-    bool ValidateLimits();
+    bool ValidateLimits() override;
 
     // The working copy.
     const CSecDimPumpInitCons& GetInitCons() const { return m_InitCons; }

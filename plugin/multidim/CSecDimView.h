@@ -20,6 +20,8 @@
 
 #include "plugin/multidim/CSecDimPumpInitConsPage.h"
 
+#include "plugin/core/CSecDimViewLink.h"
+
 #include "platform/hostlibs/propertyview/CGenericPropertyView.h"
 
 #include <string>
@@ -28,7 +30,7 @@
 class CLumoraM48Method;
 class CSecDimGradientPage;
 
-class CSecDimView : public CGenericPropertyView {
+class CSecDimView : public CGenericPropertyView, public CSecDimViewLink {
     LUMORA_DECLARE_DYNCREATE(CSecDimView)
 public:
     static constexpr const char* s_pszDefaultDataID = "LumoraP84ViewsData";
@@ -49,13 +51,13 @@ public:
     CSecDimView& operator=(const CSecDimView&) = delete;
 
     // The method of the data object; null for none.
-    void SetMethod(CLumoraM48Method* method) { m_pMethod = method; }
-    CLumoraM48Method* GetMethod() const { return m_pMethod; }
+    void SetMethod(CLumoraM48Method* method) override { m_pMethod = method; }
+    CLumoraM48Method* GetMethod() const override { return m_pMethod; }
     // The view that receives the table pages.
-    void SetOwner(CGenericPropertyView* owner) { m_pOwner = owner; }
+    void SetOwner(CGenericPropertyView* owner) override { m_pOwner = owner; }
     CGenericPropertyView* GetOwner() const { return m_pOwner; }
     // The index of the first table page among the owner's pages.
-    void SetFirstPagePosition(int position) { m_nFirstPagePosition = position; }
+    void SetFirstPagePosition(int position) override { m_nFirstPagePosition = position; }
     int GetFirstPagePosition() const { return m_nFirstPagePosition; }
 
     // Remembers the position and builds the pages: every page of the owner
@@ -63,10 +65,10 @@ public:
     // last used in the editor is 0 and no P84 pump is configured, one page
     // per table of the method is appended to the owner, captioned "2D-n"
     // (or "P84" when that type is 0).
-    void ConfigurePages(int firstPagePosition);
+    void ConfigurePages(int firstPagePosition) override;
 
     // The initial-conditions panel, owned here.
-    CSecDimPumpInitConsPage* GetInitConsPage() { return &m_InitConsPage; }
+    CSecDimPumpInitConsPage* GetInitConsPage() override { return &m_InitConsPage; }
     // The table pages, in table order; only pages the owner still holds.
     const std::vector<CSecDimGradientPage*>& GetSecDimPages() const;
 

@@ -3,10 +3,11 @@
 #include "plugin/pump/InitCondsResource.h"
 
 #include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/CMethodExpansion.h"
+#include "plugin/core/CPanelPage.h"
 #include "plugin/core/ConfigurationStore.h"
+#include "plugin/core/CreateByName.h"
 #include "plugin/core/StoreMethodSection.h"
-#include "plugin/multidim/CMDMethodExpander.h"
-#include "plugin/multidim/CSecDimPumpInitConsPage.h"
 
 #include "platform/afx/DataExchange.h"
 #include "platform/hostlibs/inletutil/FloatExchange.h"
@@ -87,7 +88,7 @@ bool CLumoraM41PumpViewInitConds::OnInitDialog() {
     return result;
 }
 
-void CLumoraM41PumpViewInitConds::ConfigurePage(CSecDimPumpInitConsPage* panel, int editorMode) {
+void CLumoraM41PumpViewInitConds::ConfigurePage(CPanelPage* panel, int editorMode) {
     if (HasWindow() && panel != nullptr && !panel->HasWindow()) {
         if (!panel->CreatePanel(this)) {
             return;
@@ -99,14 +100,14 @@ void CLumoraM41PumpViewInitConds::ConfigurePage(CSecDimPumpInitConsPage* panel, 
         // store before the next load does not write its defaults.
         ExchangePanel(false);
     }
-    if (CSecDimPumpInitConsPage* shown = GetSecDimPanel()) {
+    if (CPanelPage* shown = GetSecDimPanel()) {
         shown->ShowWindow(KnownMode(editorMode) != EDITOR_SINGLE_DIMENSION ? afx::SW_SHOW
                                                                            : afx::SW_HIDE);
     }
     UpdateFirstDimensionalFields(editorMode);
 }
 
-CSecDimPumpInitConsPage* CLumoraM41PumpViewInitConds::GetSecDimPanel() const {
+CPanelPage* CLumoraM41PumpViewInitConds::GetSecDimPanel() const {
     return m_pSecDimPanel != nullptr && win::IsWindow(m_hSecDimPanel) ? m_pSecDimPanel : nullptr;
 }
 
@@ -249,7 +250,7 @@ void CLumoraM41PumpViewInitConds::DoDataExchange(afx::CDataExchange* pDX) {
         }
     }
 
-    if (CSecDimPumpInitConsPage* panel = GetSecDimPanel()) {
+    if (CPanelPage* panel = GetSecDimPanel()) {
         const bool store = pDX->m_bSaveAndValidate;
         if ((store && !panel->ValidateLimits()) || !panel->UpdateData(store)) {
             // The panel has shown its message and put the focus on its
@@ -312,7 +313,7 @@ CPumpInitCondsM48 CLumoraM41PumpViewInitConds::MergeInto(const CPumpInitCondsM48
 }
 
 bool CLumoraM41PumpViewInitConds::ExchangePanel(bool store) {
-    CSecDimPumpInitConsPage* panel = GetSecDimPanel();
+    CPanelPage* panel = GetSecDimPanel();
     if (panel == nullptr) {
         return true;
     }
@@ -329,17 +330,17 @@ void CLumoraM41PumpViewInitConds::ComputeValues(const CLumoraM48Method& method) 
     if (type != MD_COMPREHENSIVE_STEP && type != MD_COMPREHENSIVE_SAMPLING) {
         return;
     }
-    CMDMethodExpander expander;
-    if (expander.Expand(method)) {
-        m_fComputedRunTime = expander.GetRunTime();
-        m_fSolventDelay = expander.GetSolventDelay();
+    const auto expander = CreateByName<CMethodExpansion>("CMDMethodExpander");
+    if (expander != nullptr && expander->Expand(method, IsAuxValvePresent(kSaltDivertValve))) {
+        m_fComputedRunTime = expander->GetRunTime();
+        m_fSolventDelay = expander->GetSolventDelay();
         if (type == MD_COMPREHENSIVE_SAMPLING) {
-            m_nSamplingSteps = expander.GetSamplingSteps();
+            m_nSamplingSteps = expander->GetSamplingSteps();
         }
     }
     if (type == MD_COMPREHENSIVE_SAMPLING && HasWindow()) {
         SetDlgItemText(IDC_INITCONDS_SAMPLING_STEPS_LABEL,
-                       m_nSamplingSteps == CMDMethodExpander::GetMaxSamplingSteps()
+                       m_nSamplingSteps == CMethodExpansion::s_nMaxSamplingSteps
                            ? kMaxStepsCaption
                            : kSamplingStepsCaption);
     }

@@ -25,7 +25,7 @@
 #include <cstdint>
 
 class CLumoraM48Method;
-class CSecDimPumpInitConsPage;
+class CPanelPage;
 
 class CLumoraM41PumpViewInitConds : public CGenericPropertyPage {
     LUMORA_DECLARE_DYNAMIC(CLumoraM41PumpViewInitConds)
@@ -54,7 +54,7 @@ public:
     // child of this page, loaded from the method and put below the page's
     // own fields; if that fails nothing else happens. The panel made here
     // is shown unless the mode is 0; then the mode fields are applied.
-    void ConfigurePage(CSecDimPumpInitConsPage* panel, int editorMode);
+    void ConfigurePage(CPanelPage* panel, int editorMode);
     // Remembers the editor mode (any value but 0 to 3 counts as 0), enables
     // or disables the run time, shows or hides the solvent delay and the
     // sampling steps, then shows the working copy in the controls.
@@ -62,7 +62,7 @@ public:
     int GetEditorMode() const { return m_nEditorMode; }
     // The panel this page made a child of itself, while that window lives;
     // null otherwise.
-    CSecDimPumpInitConsPage* GetSecDimPanel() const;
+    CPanelPage* GetSecDimPanel() const;
 
     // Load (false) copies the method's initial conditions, works out the
     // computed values of a comprehensive method and selects the list items;
@@ -116,7 +116,7 @@ private:
 
     CPumpInitCondsM48 m_InitConds;
     int m_nEditorMode = 0;
-    CSecDimPumpInitConsPage* m_pSecDimPanel = nullptr;
+    CPanelPage* m_pSecDimPanel = nullptr;
     // The panel's window as made here: the panel is used only while it
     // lives, since the panel belongs to another view.
     win::HWND m_hSecDimPanel;

@@ -9,12 +9,12 @@
 #include "plugin/pump/CLumoraM41PumpViewRapidEquil.h"
 #include "plugin/pump/CLumoraM41PumpViewSwitchInit.h"
 
-#include "plugin/multidim/CMulDimGradientView.h"
-#include "plugin/multidim/CMulDimSamplGradPage.h"
-#include "plugin/multidim/CSecDimView.h"
-
 #include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/CPanelPage.h"
+#include "plugin/core/CSecDimViewLink.h"
+#include "plugin/core/CStepTableLink.h"
 #include "plugin/core/ConfigurationStore.h"
+#include "plugin/core/CreateByName.h"
 #include "plugin/core/RegisteredMessages.h"
 #include "plugin/core/ViewHelp.h"
 
@@ -77,9 +77,15 @@ CLumoraM48PumpView::CLumoraM48PumpView() {
     AddPage(new CLumoraM41PumpViewMethodType);
     AddPage(new CLumoraM41Note(kMaxNoteLength));
 
-    m_pSecDimView = std::make_unique<CSecDimView>(std::string(), "PUMP");
-    m_pSecDimView->SetDataID(GetDataID());
-    m_pSecDimView->SetFirstPagePosition(GetSwapPageIndex() + 1);
+    // Made with the kind "PUMP", its default.
+    m_pSecDimView = CreateByName<CGenericPropertyView>("CSecDimView");
+    m_pSecDimLink = dynamic_cast<CSecDimViewLink*>(m_pSecDimView.get());
+    if (m_pSecDimLink == nullptr) {
+        m_pSecDimView.reset();
+    } else {
+        m_pSecDimView->SetDataID(GetDataID());
+        m_pSecDimLink->SetFirstPagePosition(GetSwapPageIndex() + 1);
+    }
 
     m_pSwapPage = MakeSwapPage(m_eEditorMode);
     AddPage(m_pSwapPage);
@@ -88,6 +94,7 @@ CLumoraM48PumpView::CLumoraM48PumpView() {
 CLumoraM48PumpView::~CLumoraM48PumpView() {
     // The second-dimension view goes first: its page list points into this
     // view's pages, and its panel lies inside the mobile phase page.
+    m_pSecDimLink = nullptr;
     m_pSecDimView.reset();
 }
 
@@ -115,7 +122,8 @@ int CLumoraM48PumpView::GetSwapPageIndex() {
 }
 
 win::HWND CLumoraM48PumpView::GetSecDimViewWindow() const {
-    return m_pSecDimView->HasWindow() ? m_pSecDimView->m_hWnd : win::HWND{};
+    return m_pSecDimView != nullptr && m_pSecDimView->HasWindow() ? m_pSecDimView->m_hWnd
+                                                                  : win::HWND{};
 }
 
 CGenericFrame* CLumoraM48PumpView::MainFrame() {
@@ -130,22 +138,29 @@ void CLumoraM48PumpView::RecalcFrameLayout() {
 }
 
 CGenericPropertyPage* CLumoraM48PumpView::MakeSwapPage(EDITOR_MODE mode) {
-    switch (mode) {
-    case EDITOR_COMPREHENSIVE_STEP:
-        return new CMulDimGradientView(m_pSecDimView.get());
-    case EDITOR_COMPREHENSIVE_SAMPLING:
-        return new CMulDimSamplGradPage;
-    default:
-        return new CLumoraM41PumpViewGradient;
+    if (mode == EDITOR_COMPREHENSIVE_STEP) {
+        auto page = CreateByName<CGenericPropertyPage>("CMulDimGradientView");
+        if (auto* link = dynamic_cast<CStepTableLink*>(page.get())) {
+            link->SetSecDimView(m_pSecDimView.get());
+            return page.release();
+        }
+    } else if (mode == EDITOR_COMPREHENSIVE_SAMPLING) {
+        if (auto page = CreateByName<CGenericPropertyPage>("CMulDimSamplGradPage")) {
+            return page.release();
+        }
     }
+    return new CLumoraM41PumpViewGradient;
 }
 
 // The page set
 
 void CLumoraM48PumpView::InitSecDimView() {
+    if (m_pSecDimLink == nullptr) {
+        return;
+    }
     auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    m_pSecDimView->SetMethod(data != nullptr ? data->GetMethod() : nullptr);
-    m_pSecDimView->SetOwner(this);
+    m_pSecDimLink->SetMethod(data != nullptr ? data->GetMethod() : nullptr);
+    m_pSecDimLink->SetOwner(this);
 }
 
 void CLumoraM48PumpView::OnInitialUpdate() {
@@ -160,7 +175,7 @@ void CLumoraM48PumpView::OnInitialUpdate() {
     if (frame != nullptr && frame->GetActiveView() != nullptr) {
         frame->SwitchView(this, false, false);
     }
-    const bool secDimHadWindow = m_pSecDimView->HasWindow();
+    const bool secDimHadWindow = m_pSecDimView != nullptr && m_pSecDimView->HasWindow();
 
     CGenericPropertyView::OnInitialUpdate();
     SetActivePageIndex(0);
@@ -229,7 +244,9 @@ void CLumoraM48PumpView::ConfigurePages() {
     }
 
     SizeTabControl(swapIndex + 1);
-    m_pSecDimView->ConfigurePages(swapIndex + 1);
+    if (m_pSecDimLink != nullptr) {
+        m_pSecDimLink->ConfigurePages(swapIndex + 1);
+    }
     RepositionPages();
     HidePage(GetActivePageIndex());
     RecalcFrameLayout();
@@ -249,7 +266,8 @@ void CLumoraM48PumpView::ConfigurePages() {
         IsComprehensive(newMode)
             ? newMode
             : (IsMDP84Present() ? EDITOR_CUSTOM_TWO_DIMENSION : EDITOR_SINGLE_DIMENSION);
-    m_pInitCondsPage->ConfigurePage(m_pSecDimView->GetInitConsPage(), panelMode);
+    m_pInitCondsPage->ConfigurePage(
+        m_pSecDimLink != nullptr ? m_pSecDimLink->GetInitConsPage() : nullptr, panelMode);
 
     Invalidate();
     RecalcFrameLayout();
@@ -301,13 +319,13 @@ void CLumoraM48PumpView::CheckConfigurationWithCurrentMethod(const CLumoraM48Met
 // The second-dimension view in the frame
 
 void CLumoraM48PumpView::AddSecDimView(CGenericFrame* frame) {
-    if (frame != nullptr && !m_pSecDimView->HasWindow()) {
+    if (frame != nullptr && m_pSecDimView != nullptr && !m_pSecDimView->HasWindow()) {
         frame->MakeViewWindow(m_pSecDimView.get(), s_nSecDimViewID);
     }
 }
 
 void CLumoraM48PumpView::UpdateViewsList(CGenericFrame* frame) {
-    if (frame == nullptr || !m_pSecDimView->HasWindow()) {
+    if (frame == nullptr || m_pSecDimView == nullptr || !m_pSecDimView->HasWindow()) {
         return;
     }
     const std::vector<afx::CView*>& list = frame->GetViewList();
@@ -349,7 +367,7 @@ win::LRESULT CLumoraM48PumpView::OnUpdateSecDimGradList(win::WPARAM code, win::L
     if (code == 3) {
         SetActivePageIndex(swapIndex);
     }
-    if (auto* stepPage = dynamic_cast<CMulDimGradientView*>(GetPage(swapIndex))) {
+    if (auto* stepPage = dynamic_cast<CStepTableLink*>(GetPage(swapIndex))) {
         stepPage->UpdateSecDimGradList(static_cast<int>(code), static_cast<int>(number));
     }
     // Only a page that exists is hidden: the index may lie past the list.

@@ -12,9 +12,12 @@
 // After the swap page come the second-dimension pages, one for each
 // second-dimension table ("2D-n", or "P84" outside comprehensive methods),
 // which the second-dimension view (CSecDimView, owned here, never shown)
-// builds and keeps in step with the method. ConfigurePages converts the
-// page set when the mode changes: the swap page is made anew whenever the
-// mode moves between the groups {0, 1}, {2} and {3}.
+// builds and keeps in step with the method. The second-dimension view and
+// the swap pages of comprehensive methods belong to the multi-dimensional
+// subsystem above this one: they are made by class name and reached
+// through the interfaces of plugin/core (CSecDimViewLink, CStepTableLink). ConfigurePages converts
+// the page set when the mode changes: the swap page is made anew whenever the mode moves between
+// the groups {0, 1}, {2} and {3}.
 //
 // Opening a method stores its multi-dimensional type as "Last Method Type
 // in Editor", so that the mode follows the method from then on, and checks
@@ -33,7 +36,7 @@ class CGenericFrame;
 class CGenericPropertyPage;
 class CLumoraM41PumpViewInitConds;
 class CLumoraM48Method;
-class CSecDimView;
+class CSecDimViewLink;
 
 class CLumoraM48PumpView : public CGenericPropertyView, public CPumpViewHooks {
     LUMORA_DECLARE_DYNCREATE(CLumoraM48PumpView)
@@ -51,8 +54,10 @@ public:
     CLumoraM48PumpView();
     ~CLumoraM48PumpView() override;
 
-    // The second-dimension view; never null.
-    CSecDimView* GetSecDimView() const { return m_pSecDimView.get(); }
+    // The second-dimension view, and what this view asks of it; null only if
+    // the library lacks it.
+    CGenericPropertyView* GetSecDimView() const { return m_pSecDimView.get(); }
+    CSecDimViewLink* GetSecDimLink() const { return m_pSecDimLink; }
     // The editor mode the configuration gives now (not the one the pages
     // were built for: GetEditorMode).
     static LumoraM41MDMethodTypes::EDITOR_MODE GetNewEditorMode();
@@ -111,7 +116,8 @@ private:
     static CGenericFrame* MainFrame();
     void RecalcFrameLayout();
 
-    std::unique_ptr<CSecDimView> m_pSecDimView;
+    std::unique_ptr<CGenericPropertyView> m_pSecDimView;
+    CSecDimViewLink* m_pSecDimLink = nullptr;
     CGenericPropertyPage* m_pSwapPage = nullptr;
     CLumoraM41PumpViewInitConds* m_pInitCondsPage = nullptr;
     LumoraM41MDMethodTypes::EDITOR_MODE m_eEditorMode =

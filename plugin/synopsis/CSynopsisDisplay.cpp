@@ -2,6 +2,8 @@
 
 #include "plugin/multidim/CMDMethodExpander.h"
 
+#include "plugin/core/ConfigurationStore.h"
+
 #include "platform/afx/MessageBox.h"
 #include "platform/hostlibs/inletutil/HostNames.h"
 #include "platform/methodlib/CLumoraM48Method.h"
@@ -11,6 +13,8 @@
 
 #include <cctype>
 #include <filesystem>
+
+LUMORA_IMPLEMENT_DYNCREATE(CSynopsisDisplay, afx::CObject)
 
 namespace {
 
@@ -88,7 +92,7 @@ bool CSynopsisDisplay::Build(const std::string& path, const CLumoraM48Method& me
     }
     m_strFileName = file;
     CMDMethodExpander expander;
-    expander.Expand(method);
+    expander.Expand(method, IsAuxValvePresent(kSaltDivertValve));
     m_FirstDim = CGradientTable();
     m_SecondDim = CGradientTable();
     m_Events = CEventTable();

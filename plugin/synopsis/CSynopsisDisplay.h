@@ -6,6 +6,9 @@
 
 #include "plugin/synopsis/CMDSynopsisFile.h"
 
+#include "plugin/core/CSynopsisBuilder.h"
+
+#include "platform/afx/RuntimeClass.h"
 #include "platform/methodlib/CEventTable.h"
 #include "platform/methodlib/CGradientTable.h"
 
@@ -13,17 +16,18 @@
 
 class CLumoraM48Method;
 
-class CSynopsisDisplay {
+class CSynopsisDisplay : public afx::CObject, public CSynopsisBuilder {
+    LUMORA_DECLARE_DYNCREATE(CSynopsisDisplay)
 public:
-    virtual ~CSynopsisDisplay() = default;
+    ~CSynopsisDisplay() override = default;
 
     // Writes the synopsis of the method beside the document at path (or,
     // for an unsaved document, in the host's working directory); true when
     // the file was written. A file that cannot be created is reported to
     // the person.
-    bool Build(const std::string& path, const CLumoraM48Method& method);
+    bool Build(const std::string& path, const CLumoraM48Method& method) override;
     // The name of the last file written.
-    const std::string& GetFileName() const { return m_strFileName; }
+    const std::string& GetFileName() const override { return m_strFileName; }
 
     // The file a synopsis for a document at path goes to: the document's
     // file name in upper case with ".TXT" after it, in the same directory.

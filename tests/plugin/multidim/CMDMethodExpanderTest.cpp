@@ -76,7 +76,7 @@ class MethodExpanderTest : public ::testing::Test {
 protected:
     Expanded ExpandOk(const CLumoraM48Method& method) {
         Expanded out;
-        EXPECT_TRUE(expander.Expand(method));
+        EXPECT_TRUE(expander.Expand(method, IsAuxValvePresent(kSaltDivertValve)));
         EXPECT_TRUE(expander.GetTables(out.firstDim, out.secondDim, out.events));
         return out;
     }
@@ -364,8 +364,8 @@ TEST_F(MethodExpanderTest, AMethodThatCannotBeExpandedGivesNoResult) {
                                          &emptySampling, &emptyPump,  &badDelay};
     for (std::size_t i = 0; i < std::size(methods); ++i) {
         SCOPED_TRACE("method " + std::to_string(i));
-        ASSERT_TRUE(expander.Expand(TwoStepMethod()));
-        EXPECT_FALSE(expander.Expand(*methods[i]));
+        ASSERT_TRUE(expander.Expand(TwoStepMethod(), IsAuxValvePresent(kSaltDivertValve)));
+        EXPECT_FALSE(expander.Expand(*methods[i], IsAuxValvePresent(kSaltDivertValve)));
         EXPECT_FALSE(expander.IsValid());
         EXPECT_FLOAT_EQ(expander.GetRunTime(), -1.0f);
         EXPECT_EQ(expander.GetSamplingSteps(), -1);

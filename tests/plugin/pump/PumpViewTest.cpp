@@ -259,7 +259,7 @@ TEST_F(PumpViewTest, TheSecondDimensionViewIsTheLastOfTheViewList) {
     EXPECT_EQ(win::GetDlgCtrlID(Pump()->GetSecDimView()->m_hWnd),
               CLumoraM48PumpView::s_nSecDimViewID);
     EXPECT_FALSE(win::IsWindowVisible(Pump()->GetSecDimView()->m_hWnd));
-    EXPECT_EQ(Pump()->GetSecDimView()->GetMethod(), &Method());
+    EXPECT_EQ(Pump()->GetSecDimLink()->GetMethod(), &Method());
     Pump()->UpdateViewsList(&host.GetFrame()); // already last: no second entry
     EXPECT_EQ(host.GetFrame().GetViewList().size(), 6u);
 }

@@ -1,0 +1,3 @@
+#include "plugin/core/CPanelPage.h"
+
+LUMORA_IMPLEMENT_DYNAMIC(CPanelPage, CGenericPropertyPage)
