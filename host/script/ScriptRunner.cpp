@@ -2,6 +2,7 @@
 
 #include "host/script/ConfigValue.h"
 #include "host/script/ScriptLexer.h"
+#include "platform/simuser/SurfaceDump.h"
 #include "platform/storage/Registry.h"
 #include "platform/text/NumberText.h"
 #include "platform/win/MessageQueue.h"
@@ -11,6 +12,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace hostscript {
 namespace {
@@ -23,8 +25,12 @@ std::string Join(const std::vector<std::string>& parts) {
     return out;
 }
 
+// A word as a message shows it: quoted, and cut when it is too long to read.
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    bool cut = false;
+    const std::string_view shown = simuser::MessagePart(text, cut);
+    return "\"" + std::string(shown) + "\"" +
+           (cut ? "... (" + std::to_string(text.size()) + " bytes)" : "");
 }
 
 // The last component of a path.
@@ -48,7 +54,11 @@ ScriptRunner::ScriptRunner(ScriptHost& host, simuser::SimulatedUser& user, std::
 
 ScriptResult ScriptRunner::RunText(const std::string& text) {
     std::vector<std::string> lines;
-    std::istringstream in(text);
+    // A byte-order mark that an editor put at the start is no part of the
+    // first line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size())
+                                                           : text);
     for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
     }

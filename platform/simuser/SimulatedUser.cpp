@@ -67,12 +67,12 @@ std::string SimulatedUser::Describe(const Place& place) {
 
 win::HWND SimulatedUser::Lookup(const std::string& target, const Place& place) {
     if (!win::IsWindow(place.hwnd)) {
-        Fail("target " + Quoted(target) + " not found: there is " + Describe(place));
+        Fail("target " + QuotedWord(target) + " not found: there is " + Describe(place));
         return win::kNoWindow;
     }
     const TargetLookup found = FindTarget(place.hwnd, target);
     if (!found.control) {
-        std::string message = "target " + Quoted(target) + " not found in " + Describe(place);
+        std::string message = "target " + QuotedWord(target) + " not found in " + Describe(place);
         if (!found.detail.empty()) {
             message += " (" + found.detail + ")";
         }

@@ -41,7 +41,7 @@ bool IsAnyControl(win::HWND) {
 }
 
 std::string Name(const std::string& target) {
-    return Quoted(target);
+    return QuotedWord(target);
 }
 
 // How a message names a window it has no target for: "edit #1001".

@@ -169,6 +169,25 @@ std::string Quoted(std::string_view text) {
     return out + "\"";
 }
 
+std::string_view MessagePart(std::string_view text, bool& cut) {
+    constexpr std::size_t kShown = 80;
+    cut = text.size() > kShown;
+    if (!cut) {
+        return text;
+    }
+    std::size_t end = kShown;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end; // not inside a UTF-8 character
+    }
+    return text.substr(0, end);
+}
+
+std::string QuotedWord(std::string_view text) {
+    bool cut = false;
+    const std::string_view shown = MessagePart(text, cut);
+    return Quoted(shown) + (cut ? "... (" + std::to_string(text.size()) + " bytes)" : "");
+}
+
 std::string QuotedList(const std::vector<std::string>& texts) {
     std::string out;
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -23,6 +23,12 @@ TEST(ScriptLexer, SplitsWordsAndReadsQuotes) {
         {"type edit:1 \"\"", {"type", "edit:1", ""}},
         {"   # a comment", {}},
         {"", {}},
+        {"click OK # the dialog closes", {"click", "OK"}},
+        {"click #1 #", {"click", "#1"}},
+        {"click #1 #2", {"click", "#1", "#2"}},
+        {"config set \"A\\\\temp\\\\B\" 1", {"config", "set", "A\\temp\\B", "1"}},
+        {"config set 'A\\temp\\n \"x\"' 1", {"config", "set", "A\\temp\\n \"x\"", "1"}},
+        {"type A ''", {"type", "A", ""}},
     };
     for (const auto& c : cases) {
         const auto lexed = LexLine(c.line);
@@ -34,6 +40,17 @@ TEST(ScriptLexer, SplitsWordsAndReadsQuotes) {
 TEST(ScriptLexer, RefusesUnclosedQuotes) {
     EXPECT_FALSE(LexLine("type A \"open").error.empty());
     EXPECT_FALSE(LexLine("type A \"x\"y").error.empty());
+    EXPECT_FALSE(LexLine("type A 'open").error.empty());
+    EXPECT_FALSE(LexLine("type A 'x'y").error.empty());
+}
+
+TEST(ScriptLexer, QuotedWordsReadBackAsTheyWere) {
+    for (const std::string word :
+         {"plain", "two words", "a\\tb", "say \"hi\"", "#id", "'x'", "line\nfeed", "C:\\temp\\"}) {
+        const auto lexed = LexLine("w " + hostscript::QuoteWord(word));
+        ASSERT_EQ(lexed.words.size(), 2u) << word;
+        EXPECT_EQ(lexed.words[1], word);
+    }
 }
 
 TEST(ConfigValue, WholeNumbersAreIntegersUnlessForcedToText) {

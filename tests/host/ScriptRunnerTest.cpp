@@ -222,4 +222,18 @@ TEST_F(ScriptRunnerTest, StartedProgramsAndFilesAreCheckedByName) {
     EXPECT_EQ(missing.message, "expected the file \"nowhere.txt\", found none");
 }
 
+TEST_F(ScriptRunnerTest, AByteOrderMarkAndTrailingCommentsAreNoPartOfTheLines) {
+    const auto result = Run("\xEF\xBB\xBFtype \"Time (mins)\" 5.0 # the time\n"
+                            "expect #100 text 5.0 #\n");
+    EXPECT_TRUE(result.ok) << result.line << ": " << result.message;
+}
+
+TEST_F(ScriptRunnerTest, AnOverlongWordIsCutInMessages) {
+    const std::string target(300, 'x');
+    const auto result = Run("click " + target + "\n");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message.find(target), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("(300 bytes)"), std::string::npos) << result.message;
+}
+
 } // namespace
