@@ -106,9 +106,16 @@ bool ScriptRunner::RunLines(const std::function<bool()>& done) {
             continue;
         }
         Retarget();
+        // A box announced on a line of its own must be shown by the very
+        // next command.
+        const bool announced = lexed.words[0] != "box" && m_user.PendingBoxes() > 0;
         RunLine(lexed.words);
         if (m_result.ok) {
             win::PumpMessages();
+        }
+        if (m_result.ok && announced && m_user.PendingBoxes() > 0) {
+            Fail("the message box " + Quoted(m_user.NextExpectedBox()) +
+                 " announced before this line was not shown by it");
         }
     }
     return m_result.ok;
@@ -166,6 +173,17 @@ std::string ScriptRunner::Resolve(const std::string& target) {
 bool ScriptRunner::RunLine(const std::vector<std::string>& w) {
     const std::string& command = w[0];
     const std::size_t args = w.size() - 1;
+    // A person cannot reach the host past an open dialog.
+    static const char* const kHostCommands[] = {"new",  "open", "save",   "close",
+                                                "view", "menu", "inject", "validate"};
+    if (const win::HWND dialog = win::ActiveModalDialog()) {
+        for (const char* host : kHostCommands) {
+            if (command == host) {
+                return Fail("the dialog " + Quoted(win::GetWindowText(dialog)) + " is open: \"" +
+                            command + "\" cannot be done before it closes");
+            }
+        }
+    }
     auto usage = [&](const char* form) { return Fail(std::string("usage: ") + form); };
 
     if (command == "new") {

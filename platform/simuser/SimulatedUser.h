@@ -123,6 +123,11 @@ public:
     void SetBoxFallback(BoxFallback fallback) { m_boxFallback = std::move(fallback); }
     const std::vector<ShownBox>& Boxes() const { return m_boxes; }
     std::size_t PendingBoxes() const { return m_boxExpectations.size(); }
+    // The text of the next box expected ("*" for any); empty when none is.
+    std::string NextExpectedBox() const {
+        return m_boxExpectations.empty() ? std::string()
+                                         : m_boxExpectations.front().text.value_or("*");
+    }
 
     // Modal dialogs. Each dialog that opens takes the next handler, else the
     // fallback; with neither it is a failure ("unexpected dialog"). A dialog

@@ -174,6 +174,31 @@ TEST_F(ScriptRunnerTest, AModalDialogTakesTheFollowingLinesUntilItCloses) {
     EXPECT_EQ(host.page.m_flow, 2.5f); // cancelled
 }
 
+TEST_F(ScriptRunnerTest, TheHostIsOutOfReachWhileADialogIsOpen) {
+    for (const std::string command : {"new", "open x.l48", "save", "close", "view pump",
+                                      "menu Anything", "inject", "validate 1"}) {
+        const auto r = Run("click \"Options...\"\n" + command + "\n");
+        EXPECT_FALSE(r.ok) << command;
+        EXPECT_EQ(r.line, 2) << command;
+        EXPECT_EQ(r.message, "the dialog \"Options\" is open: \"" +
+                                 command.substr(0, command.find(' ')) +
+                                 "\" cannot be done before it closes");
+    }
+}
+
+TEST_F(ScriptRunnerTest, AnAnnouncedBoxMustBeShownByTheNextCommand) {
+    const auto shown = Run("box \"First entry must have time 0.0\"\n"
+                           "click ADD\n");
+    EXPECT_TRUE(shown.ok) << shown.line << ": " << shown.message;
+    const auto notShown = Run("box \"First entry must have time 0.0\"\n"
+                              "type \"Time (mins)\" 0\n"
+                              "click ADD\n");
+    EXPECT_FALSE(notShown.ok);
+    EXPECT_EQ(notShown.line, 2);
+    EXPECT_EQ(notShown.message, "the message box \"First entry must have time 0.0\" announced "
+                                "before this line was not shown by it");
+}
+
 TEST_F(ScriptRunnerTest, UnknownTargetsCommandsAndHostErrorsAreReported) {
     auto r = Run("click Nothing\n");
     EXPECT_FALSE(r.ok);
