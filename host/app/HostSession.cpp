@@ -11,10 +11,12 @@
 #include "platform/hostlibs/shell/QuorixWindow.h"
 #include "platform/hostlibs/status/SharedStatus.h"
 #include "platform/simuser/SimulatedUser.h"
+#include "platform/text/NumberText.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Window.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace hostapp {
 namespace {
@@ -259,16 +261,15 @@ hostscript::HostError HostSession::ShowView(const std::string& name) {
 }
 
 hostscript::HostError HostSession::Menu(const std::string& item) {
-    for (CCommandMenu* menu : m_frame.GetCommandMenus()) {
-        if (const int id = menu->FindItem(item)) {
-            if (!menu->IsEnabled(id)) {
-                return "the menu item \"" + item + "\" is disabled";
-            }
-            menu->Invoke(id);
-            return std::nullopt;
-        }
+    const auto [menu, id] = FindMenuItem(item);
+    if (menu == nullptr) {
+        return "no menu has an item \"" + item + "\"; the items are:\n" + DescribeMenus();
     }
-    return "no menu has an item \"" + item + "\"";
+    if (!menu->IsEnabled(id)) {
+        return "the menu item \"" + item + "\" is disabled";
+    }
+    menu->Invoke(id);
+    return std::nullopt;
 }
 
 hostscript::HostError HostSession::SetKernelRunning(bool running) {
@@ -292,12 +293,60 @@ std::optional<hostscript::ProcessCall> HostSession::LastProcess() {
     return m_processes.Last();
 }
 
-void HostSession::RecordProcesses(bool on) {
+hostscript::HostError HostSession::RecordProcesses(bool on) {
     if (on) {
         m_processes.Install();
     } else {
         m_processes.Uninstall();
     }
+    return std::nullopt;
+}
+
+std::optional<int> HostSession::ValidateMethod(int reason) {
+    if (m_frame.GetCommandMenus().empty()) {
+        return std::nullopt;
+    }
+    return m_frame.GetCommandMenus().front()->ValidateMethod(reason);
+}
+
+std::pair<CCommandMenu*, int> HostSession::FindMenuItem(const std::string& item) const {
+    std::optional<int> id;
+    if (item.size() > 1 && item[0] == '#') {
+        id = text::ParseInt(std::string_view(item).substr(1));
+    }
+    for (CCommandMenu* menu : m_frame.GetCommandMenus()) {
+        if (id) {
+            if (*id > 0 && menu->HasCommandHandler(*id)) {
+                return {menu, *id};
+            }
+        } else if (const int found = menu->FindItem(item)) {
+            return {menu, found};
+        }
+    }
+    return {nullptr, 0};
+}
+
+std::optional<bool> HostSession::IsMenuItemEnabled(const std::string& item) {
+    const auto [menu, id] = FindMenuItem(item);
+    if (menu == nullptr) {
+        return std::nullopt;
+    }
+    return menu->IsEnabled(id);
+}
+
+std::string HostSession::DescribeMenus() {
+    std::string out;
+    for (CCommandMenu* menu : m_frame.GetCommandMenus()) {
+        out += "menu " + menu->GetResourceName() + "\n";
+        for (const CCommandMenuItem& entry : menu->GetItems()) {
+            if (entry.IsSeparator()) {
+                continue;
+            }
+            out += "  \"" + entry.strCaption + "\" #" + std::to_string(entry.nID) +
+                   (menu->IsEnabled(entry.nID) ? "" : " [disabled]") + "\n";
+        }
+    }
+    return out;
 }
 
 win::HWND HostSession::ActiveSurface() {

@@ -53,10 +53,12 @@ public:
     hostscript::HostError SetKernelRunning(bool running) override;
     std::optional<hostscript::KernelCall> LastKernelRequest() override;
     std::optional<hostscript::ProcessCall> LastProcess() override;
-
     // While on, programs the plug-in starts are reported and remembered
     // instead of started (scripts run headless).
-    void RecordProcesses(bool on);
+    hostscript::HostError RecordProcesses(bool on) override;
+    std::optional<int> ValidateMethod(int reason) override;
+    std::optional<bool> IsMenuItemEnabled(const std::string& item) override;
+    std::string DescribeMenus() override;
     win::HWND ActiveSurface() override;
     win::HWND ActiveView() override;
 
@@ -74,6 +76,9 @@ private:
     void DestroyViews();
     // The views' first display, then the plug-in's own views join the list.
     void InitialUpdateViews();
+    // The menu and id of an item: its caption, or "#ID" for a command that
+    // has a handler but no item. Null menu when none has it.
+    std::pair<CCommandMenu*, int> FindMenuItem(const std::string& item) const;
     afx::CView* MakePluginView(const afx::CRuntimeClass* cls, const std::string& missing);
 
     simuser::SimulatedUser& m_user;

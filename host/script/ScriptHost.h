@@ -48,9 +48,18 @@ public:
     // generic requests; the last request it took.
     virtual HostError SetKernelRunning(bool running) = 0;
     virtual std::optional<KernelCall> LastKernelRequest() = 0;
-    // The last program the plug-in asked to start while the script ran;
-    // none when the host does not record them.
+    // The last program the plug-in asked to start while the host recorded
+    // them; none when it did not or nothing was started.
     virtual std::optional<ProcessCall> LastProcess() { return std::nullopt; }
+    // Whether programs are recorded instead of started.
+    virtual HostError RecordProcesses(bool) { return "the host cannot record programs"; }
+    // The command menus' check before an instrument operation; none
+    // without a menu.
+    virtual std::optional<int> ValidateMethod(int) { return std::nullopt; }
+    // Whether the menu item (a caption, or "#ID") is enabled; none when no
+    // menu has it. The items of every menu with their states, one a line.
+    virtual std::optional<bool> IsMenuItemEnabled(const std::string&) { return std::nullopt; }
+    virtual std::string DescribeMenus() { return {}; }
 
     // The window a person looks at: the active page of the active view (its
     // child panels included), or the null handle.

@@ -18,6 +18,10 @@ bool CCmdTarget::OnCmdMsg(int id, std::uint16_t code) {
     return GetMessageMap().DispatchCommand(id, code);
 }
 
+bool CCmdTarget::HasCommandHandler(int id) {
+    return GetMessageMap().HasCommand(id, 0);
+}
+
 bool CCmdTarget::OnUpdateCmdUI(CCmdUI& ui) {
     return GetMessageMap().DispatchUpdate(ui);
 }

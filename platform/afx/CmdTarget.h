@@ -19,6 +19,8 @@ public:
     // Runs the handler of a command (id and notification code); false when
     // none is mapped.
     virtual bool OnCmdMsg(int id, std::uint16_t code);
+    // Whether a handler of the command (a menu command or a click) is mapped.
+    bool HasCommandHandler(int id);
     // Asks the command-update handler, if any, how the command shows.
     virtual bool OnUpdateCmdUI(CCmdUI& ui);
 

@@ -55,6 +55,15 @@ bool MessageMap::DispatchCommand(int id, std::uint16_t code) const {
     return false;
 }
 
+bool MessageMap::HasCommand(int id, std::uint16_t code) const {
+    for (const CommandEntry& entry : m_commands) {
+        if (entry.code == code && id >= entry.first && id <= entry.last) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MessageMap::DispatchNotify(win::NotifyHeader* header, LRESULT* result) const {
     for (auto it = m_notifies.rbegin(); it != m_notifies.rend(); ++it) {
         if (it->id == header->idFrom && it->code == header->code) {

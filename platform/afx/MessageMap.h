@@ -57,6 +57,8 @@ public:
 
     std::optional<LRESULT> Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) const;
     bool DispatchCommand(int id, std::uint16_t code) const;
+    // Whether a command handler (id and code) is mapped.
+    bool HasCommand(int id, std::uint16_t code) const;
     bool DispatchNotify(win::NotifyHeader* header, LRESULT* result) const;
     bool DispatchUpdate(CCmdUI& ui) const;
 

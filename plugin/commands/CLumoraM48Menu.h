@@ -48,7 +48,7 @@ public:
     win::ATOM GetMethodFileAtom() const;
     // 1 when the method may be used by an instrument operation (reason 1:
     // priming the pumps), else 0 after telling the person why.
-    int ValidateMethod(int reason);
+    int ValidateMethod(int reason) override;
 
     // The parameter texts of the generic requests.
     static std::string WetPrimeParameters(float flow, float time, float a, float b, float c,

@@ -53,6 +53,10 @@ bool CCommandMenu::IsEnabled(int id) {
     return ui.m_enabled;
 }
 
+int CCommandMenu::ValidateMethod(int) {
+    return 1;
+}
+
 bool CCommandMenu::Invoke(int id) {
     return IsEnabled(id) && OnCmdMsg(id, 0);
 }

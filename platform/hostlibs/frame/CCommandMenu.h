@@ -50,6 +50,11 @@ public:
     // nothing handles it.
     bool Invoke(int id);
 
+    // The host asks before an instrument operation whether the active method
+    // may be used (reason 1: priming the pumps); 1 when it may. A menu
+    // without a method answers 1.
+    virtual int ValidateMethod(int reason);
+
     // The frame the menu belongs to: the one that took it, else the parent
     // window when that is a host frame, else the application's main window
     // when that is one; null otherwise.
