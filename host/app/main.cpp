@@ -24,7 +24,7 @@ int RunConfig(const hostapp::Command& c) {
     storage::Registry registry;
     const std::string& path = c.args[1];
     if (c.args[0] == "get") {
-        if (const storage::Status status = registry.Check(); !status.IsOk()) {
+        if (const base::Status status = registry.Check(); !status.IsOk()) {
             return Error(status.Message());
         }
         const auto value = registry.Read(path);
@@ -34,7 +34,7 @@ int RunConfig(const hostapp::Command& c) {
         std::cout << hostscript::ConfigValueText(*value) << '\n';
         return 0;
     }
-    const storage::Status status =
+    const base::Status status =
         registry.Write(path, hostscript::ParseConfigValue(c.args[2], c.forceText));
     return status.IsOk() ? 0 : Error("cannot write " + path + ": " + status.Message());
 }

@@ -488,8 +488,7 @@ bool ScriptRunner::CommandConfig(const std::vector<std::string>& w) {
         if (rest.size() != 2) {
             return Fail("usage: config set PATH VALUE [--text]");
         }
-        const storage::Status status =
-            registry.Write(rest[0], ParseConfigValue(rest[1], forceText));
+        const base::Status status = registry.Write(rest[0], ParseConfigValue(rest[1], forceText));
         return status.IsOk() ? true
                              : Fail("cannot write " + Quoted(rest[0]) + ": " + status.Message());
     }

@@ -2,6 +2,7 @@
 
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/Wnd.h"
+#include "platform/base/Utf8.h"
 #include "platform/text/NumberText.h"
 #include "platform/win/controls/Button.h"
 #include "platform/win/controls/ComboBox.h"
@@ -195,7 +196,7 @@ void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int count) {
         }
         return;
     }
-    if (win::Utf8Length(value) > static_cast<std::size_t>(count)) {
+    if (base::Utf8Length(value) > static_cast<std::size_t>(count)) {
         ShowFieldMessage(MaxCharsMessage(count));
         pDX->Fail();
     }

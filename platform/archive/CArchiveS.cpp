@@ -1,11 +1,12 @@
 #include "platform/archive/CArchiveS.h"
 
-#include "platform/archive/ArchiveFile.h"
-#include "platform/archive/Utf8.h"
+#include "platform/base/AtomicFile.h"
+#include "platform/base/Utf8.h"
 
 #include <bit>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <utility>
 
 CArchiveS::CArchiveS() : m_bStoring(true) {}
@@ -14,14 +15,15 @@ CArchiveS::CArchiveS(std::vector<std::uint8_t> bytes)
     : m_bStoring(false), m_Buffer(std::move(bytes)) {}
 
 CArchiveS CArchiveS::FromFile(const std::string& path, std::size_t maxBytes) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!ReadWholeFile(path, maxBytes, bytes, error)) {
+    const base::Result<std::optional<std::string>> read = base::ReadFileBytes(path, maxBytes);
+    if (!read.IsOk() || !read.Value().has_value()) {
         CArchiveS failed{std::vector<std::uint8_t>{}};
-        failed.SetError(error);
+        failed.SetError(read.IsOk() ? "cannot open " + path + ": there is no such file"
+                                    : read.Message());
         return failed;
     }
-    return CArchiveS{std::move(bytes)};
+    const std::string& bytes = *read.Value();
+    return CArchiveS{std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
 }
 
 void CArchiveS::SetError(std::string message) {
@@ -138,7 +140,7 @@ void CArchiveS::WriteString(std::string_view text) {
         SetError("cannot write a string longer than 4 GiB");
         return;
     }
-    if (!IsValidUtf8(text)) {
+    if (!base::IsValidUtf8(text)) {
         SetError("cannot write a string that is not valid UTF-8");
         return;
     }
@@ -204,7 +206,7 @@ std::string CArchiveS::ReadString(std::size_t maxBytes) {
         return {};
     }
     std::string result(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
-    if (!IsValidUtf8(result)) {
+    if (!base::IsValidUtf8(result)) {
         char text[96];
         std::snprintf(text, sizeof text, "string at offset %zu is not valid UTF-8", offset);
         SetError(text);
@@ -229,9 +231,9 @@ bool CArchiveS::WriteToFile(const std::string& path) {
         SetError("cannot write a loading archive to a file");
         return false;
     }
-    std::string error;
-    if (!WriteFileAtomic(path, m_Buffer, error)) {
-        SetError(error);
+    const std::string_view bytes(reinterpret_cast<const char*>(m_Buffer.data()), m_Buffer.size());
+    if (const base::Status written = base::WriteFileAtomically(path, bytes); !written.IsOk()) {
+        SetError(written.Message());
         return false;
     }
     return true;

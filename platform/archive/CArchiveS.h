@@ -75,7 +75,8 @@ public:
     const std::vector<std::uint8_t>& GetBuffer() const { return m_Buffer; }
 
     // Replaces the file at path by the stored bytes atomically (see
-    // ArchiveFile.h). On failure the archive enters the error state.
+    // platform/base/AtomicFile.h). On failure the archive enters the error
+    // state.
     bool WriteToFile(const std::string& path);
 
 private:

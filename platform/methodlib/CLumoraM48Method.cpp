@@ -2,7 +2,7 @@
 
 #include "platform/archive/CGenericPrint.h"
 #include "platform/archive/Crc32.h"
-#include "platform/archive/Utf8.h"
+#include "platform/base/Utf8.h"
 #include "platform/methodlib/MethodLimits.h"
 #include "platform/methodlib/RecordIO.h"
 
@@ -15,7 +15,7 @@ bool CheckName(const std::string& text, const char* what, std::string& error) {
                 " allowed";
         return false;
     }
-    if (!IsValidUtf8(text)) {
+    if (!base::IsValidUtf8(text)) {
         error = std::string(what) + " is not valid UTF-8";
         return false;
     }

@@ -1,7 +1,7 @@
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 
 #include "platform/archive/CGenericPrint.h"
-#include "platform/archive/Utf8.h"
+#include "platform/base/Utf8.h"
 #include "platform/methodlib/DisplayText.h"
 #include "platform/methodlib/GradientPrint.h"
 #include "platform/methodlib/RecordIO.h"
@@ -53,7 +53,7 @@ bool CheckText(const std::string& text, std::size_t maxBytes, const char* what,
                 " bytes long, more than the " + std::to_string(maxBytes) + " allowed";
         return false;
     }
-    if (!IsValidUtf8(text)) {
+    if (!base::IsValidUtf8(text)) {
         error = std::string(what) + " is not valid UTF-8";
         return false;
     }
@@ -149,11 +149,11 @@ bool CLumoraMultDimMethod::SetSaltDivertTime(int step, float time) {
 }
 
 std::size_t CLumoraMultDimMethod::NoteLength(const std::string& note) {
-    return CountCodePoints(WithoutSoftBreaks(note));
+    return base::Utf8Length(WithoutSoftBreaks(note));
 }
 
 bool CLumoraMultDimMethod::SetNote(const std::string& note) {
-    if (note.size() > CMethodLimits::s_nMaxNoteBytes || !IsValidUtf8(note) ||
+    if (note.size() > CMethodLimits::s_nMaxNoteBytes || !base::IsValidUtf8(note) ||
         NoteLength(note) > static_cast<std::size_t>(CMethodLimits::s_nMaxNoteLength)) {
         return false;
     }

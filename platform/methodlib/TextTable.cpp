@@ -1,7 +1,7 @@
 #include "platform/methodlib/TextTable.h"
 
 #include "platform/archive/CGenericPrint.h"
-#include "platform/archive/Utf8.h"
+#include "platform/base/Utf8.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,7 +23,7 @@ void CTextTable::Print(CGenericPrint& print, const std::string& indent) const {
             widths.resize(cells.size(), 0);
         }
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            widths[i] = std::max(widths[i], CountCodePoints(cells[i]));
+            widths[i] = std::max(widths[i], base::Utf8Length(cells[i]));
         }
     };
     measure(m_Header);
@@ -35,7 +35,7 @@ void CTextTable::Print(CGenericPrint& print, const std::string& indent) const {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             line += cells[i];
             if (i + 1 < cells.size()) {
-                line.append(widths[i] - CountCodePoints(cells[i]) + 2, ' ');
+                line.append(widths[i] - base::Utf8Length(cells[i]) + 2, ' ');
             }
         }
         print.PrintLine(line);

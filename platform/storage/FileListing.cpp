@@ -1,26 +1,12 @@
 #include "platform/storage/FileListing.h"
 
-#include "platform/storage/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
+#include "platform/base/Utf8.h"
 
 #include <algorithm>
 #include <system_error>
 
 namespace storage {
-
-namespace {
-
-// Length of the character starting at text[i]: a UTF-8 lead byte and its
-// continuation bytes, or a single byte.
-std::size_t CharLength(std::string_view text, std::size_t i) {
-    std::size_t length = 1;
-    while (i + length < text.size() &&
-           (static_cast<unsigned char>(text[i + length]) & 0xC0u) == 0x80u) {
-        ++length;
-    }
-    return length;
-}
-
-} // namespace
 
 bool MatchesWildcard(std::string_view name, std::string_view pattern) {
     std::size_t n = 0;
@@ -35,13 +21,14 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
             starName = n;
         } else if (p < pattern.size() && pattern[p] == '?') {
             ++p;
-            n += CharLength(name, n);
-        } else if (p < pattern.size() && AsciiToLower(pattern[p]) == AsciiToLower(name[n])) {
+            n += base::Utf8CharLength(name, n);
+        } else if (p < pattern.size() &&
+                   base::AsciiToLower(pattern[p]) == base::AsciiToLower(name[n])) {
             ++p;
             ++n;
         } else if (starPattern != std::string_view::npos) {
             p = starPattern;
-            starName += CharLength(name, starName);
+            starName += base::Utf8CharLength(name, starName);
             n = starName;
         } else {
             return false;
@@ -67,7 +54,7 @@ std::vector<FileEntry> ListFiles(const std::filesystem::path& directory, std::st
         entries.push_back({name, it->path().stem().string(), it->path()});
     }
     std::sort(entries.begin(), entries.end(), [](const FileEntry& a, const FileEntry& b) {
-        const int order = CompareIgnoreCase(a.name, b.name);
+        const int order = base::CompareIgnoreCase(a.name, b.name);
         return order != 0 ? order < 0 : a.name < b.name;
     });
     return entries;

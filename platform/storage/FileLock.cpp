@@ -14,19 +14,19 @@ std::filesystem::path FileLock::LockPathFor(const std::filesystem::path& target)
     return target.has_parent_path() ? target.parent_path() / name : std::filesystem::path(name);
 }
 
-Result<FileLock> FileLock::Acquire(const std::filesystem::path& target) {
+base::Result<FileLock> FileLock::Acquire(const std::filesystem::path& target) {
     const std::filesystem::path lockPath = LockPathFor(target);
     const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
-        return Status::Failure("cannot open lock file " + lockPath.string() + ": " +
-                               std::error_code(errno, std::generic_category()).message());
+        return base::Status::Failure("cannot open lock file " + lockPath.string() + ": " +
+                                     std::error_code(errno, std::generic_category()).message());
     }
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {
             const int error = errno;
             ::close(fd);
-            return Status::Failure("cannot lock " + lockPath.string() + ": " +
-                                   std::error_code(error, std::generic_category()).message());
+            return base::Status::Failure("cannot lock " + lockPath.string() + ": " +
+                                         std::error_code(error, std::generic_category()).message());
         }
     }
     return FileLock(fd);

@@ -8,7 +8,7 @@
 // writes replace the target atomically.
 #pragma once
 
-#include "platform/storage/Status.h"
+#include "platform/base/Status.h"
 
 #include <filesystem>
 
@@ -18,7 +18,7 @@ class FileLock {
 public:
     // Blocks until the lock for target is held. The target's directory must
     // exist.
-    static Result<FileLock> Acquire(const std::filesystem::path& target);
+    static base::Result<FileLock> Acquire(const std::filesystem::path& target);
 
     static std::filesystem::path LockPathFor(const std::filesystem::path& target);
 

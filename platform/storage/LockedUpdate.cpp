@@ -1,6 +1,6 @@
 #include "platform/storage/LockedUpdate.h"
 
-#include "platform/storage/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/storage/FileLock.h"
 
 #include <system_error>
@@ -9,45 +9,45 @@ namespace storage {
 
 namespace {
 
-Status EditLockedFile(const std::filesystem::path& target, const FileEdit& edit) {
-    Result<FileLock> lock = FileLock::Acquire(target);
+base::Status EditLockedFile(const std::filesystem::path& target, const FileEdit& edit) {
+    base::Result<FileLock> lock = FileLock::Acquire(target);
     if (!lock.IsOk()) {
         return lock.GetStatus();
     }
-    Result<std::optional<std::string>> current = ReadFileBytes(target);
+    base::Result<std::optional<std::string>> current = base::ReadFileBytes(target);
     if (!current.IsOk()) {
         return current.GetStatus();
     }
-    Result<std::optional<std::string>> next = edit(current.Value());
+    base::Result<std::optional<std::string>> next = edit(current.Value());
     if (!next.IsOk()) {
         return next.GetStatus();
     }
     if (!next.Value().has_value() || next.Value() == current.Value()) {
-        return Status();
+        return base::Status();
     }
-    return WriteFileAtomically(target, *next.Value());
+    return base::WriteFileAtomically(target, *next.Value());
 }
 
 } // namespace
 
-Status UpdateFileLocked(const std::filesystem::path& target, const FileEdit& edit) {
+base::Status UpdateFileLocked(const std::filesystem::path& target, const FileEdit& edit) {
     const std::filesystem::path directory = target.parent_path();
     if (!directory.empty()) {
         std::error_code error;
         if (!std::filesystem::is_directory(directory, error)) {
             // Without the directory there is no file yet: only create the
             // directories when the edit has something to write.
-            Result<std::optional<std::string>> fresh = edit(std::nullopt);
+            base::Result<std::optional<std::string>> fresh = edit(std::nullopt);
             if (!fresh.IsOk()) {
                 return fresh.GetStatus();
             }
             if (!fresh.Value().has_value()) {
-                return Status();
+                return base::Status();
             }
             std::filesystem::create_directories(directory, error);
             if (error) {
-                return Status::Failure("cannot create directory " + directory.string() + ": " +
-                                       error.message());
+                return base::Status::Failure("cannot create directory " + directory.string() +
+                                             ": " + error.message());
             }
         }
     }

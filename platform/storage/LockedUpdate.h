@@ -4,7 +4,7 @@
 // only when there is something to write.
 #pragma once
 
-#include "platform/storage/Status.h"
+#include "platform/base/Status.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,10 +16,10 @@ namespace storage {
 // Receives the current bytes (nullopt when the file does not exist) and
 // answers the new bytes, nullopt to leave the file as it is, or a failure,
 // which is passed on and leaves the file untouched.
-using FileEdit =
-    std::function<Result<std::optional<std::string>>(const std::optional<std::string>& current)>;
+using FileEdit = std::function<base::Result<std::optional<std::string>>(
+    const std::optional<std::string>& current)>;
 
 // New bytes equal to the current ones are not written again.
-Status UpdateFileLocked(const std::filesystem::path& target, const FileEdit& edit);
+base::Status UpdateFileLocked(const std::filesystem::path& target, const FileEdit& edit);
 
 } // namespace storage

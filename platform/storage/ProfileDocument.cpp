@@ -1,6 +1,6 @@
 #include "platform/storage/ProfileDocument.h"
 
-#include "platform/storage/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/storage/TextCheck.h"
 
 namespace storage {
@@ -25,10 +25,10 @@ std::string_view Trim(std::string_view text) {
 
 } // namespace
 
-Result<ProfileDocument> ProfileDocument::Parse(std::string_view bytes,
-                                               const std::string& sourceName) {
+base::Result<ProfileDocument> ProfileDocument::Parse(std::string_view bytes,
+                                                     const std::string& sourceName) {
     if (const std::string problem = FindTextProblem(bytes); !problem.empty()) {
-        return Status::Failure("file " + sourceName + " is not a text file: " + problem);
+        return base::Status::Failure("file " + sourceName + " is not a text file: " + problem);
     }
     ProfileDocument document;
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
@@ -79,8 +79,9 @@ std::optional<std::size_t> ProfileDocument::FindEntryLine(std::string_view secti
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const Line& line = m_lines[i];
         if (line.kind == LineKind::Section) {
-            inSection = EqualsIgnoreCase(line.section, section);
-        } else if (inSection && line.kind == LineKind::Entry && EqualsIgnoreCase(line.key, key)) {
+            inSection = base::EqualsIgnoreCase(line.section, section);
+        } else if (inSection && line.kind == LineKind::Entry &&
+                   base::EqualsIgnoreCase(line.key, key)) {
             return i;
         }
     }
@@ -89,7 +90,8 @@ std::optional<std::size_t> ProfileDocument::FindEntryLine(std::string_view secti
 
 std::optional<std::size_t> ProfileDocument::FindSectionLine(std::string_view section) const {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == LineKind::Section && EqualsIgnoreCase(m_lines[i].section, section)) {
+        if (m_lines[i].kind == LineKind::Section &&
+            base::EqualsIgnoreCase(m_lines[i].section, section)) {
             return i;
         }
     }
@@ -109,11 +111,11 @@ std::vector<ProfileEntry> ProfileDocument::Section(std::string_view section) con
     bool inSection = false;
     for (const Line& line : m_lines) {
         if (line.kind == LineKind::Section) {
-            inSection = EqualsIgnoreCase(line.section, section);
+            inSection = base::EqualsIgnoreCase(line.section, section);
         } else if (inSection && line.kind == LineKind::Entry) {
             bool seen = false;
             for (const ProfileEntry& entry : entries) {
-                seen = seen || EqualsIgnoreCase(entry.key, line.key);
+                seen = seen || base::EqualsIgnoreCase(entry.key, line.key);
             }
             if (!seen) {
                 entries.push_back({line.key, line.value});
@@ -131,7 +133,7 @@ std::vector<std::string> ProfileDocument::SectionNames() const {
         }
         bool seen = false;
         for (const std::string& name : names) {
-            seen = seen || EqualsIgnoreCase(name, line.section);
+            seen = seen || base::EqualsIgnoreCase(name, line.section);
         }
         if (!seen) {
             names.push_back(line.section);
@@ -197,8 +199,9 @@ bool ProfileDocument::Remove(std::string_view section, std::string_view key) {
     bool inSection = false;
     for (auto it = m_lines.begin(); it != m_lines.end();) {
         if (it->kind == LineKind::Section) {
-            inSection = EqualsIgnoreCase(it->section, section);
-        } else if (inSection && it->kind == LineKind::Entry && EqualsIgnoreCase(it->key, key)) {
+            inSection = base::EqualsIgnoreCase(it->section, section);
+        } else if (inSection && it->kind == LineKind::Entry &&
+                   base::EqualsIgnoreCase(it->key, key)) {
             it = m_lines.erase(it);
             removed = true;
             continue;
@@ -239,7 +242,7 @@ void ProfileDocument::ReplaceSection(std::string_view section,
         }
         Line& line = m_lines[i];
         if (line.kind == LineKind::Section) {
-            inSection = EqualsIgnoreCase(line.section, section);
+            inSection = base::EqualsIgnoreCase(line.section, section);
         } else if (inSection && line.kind == LineKind::Entry) {
             continue;
         }

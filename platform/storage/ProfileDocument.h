@@ -15,8 +15,8 @@
 // appears more than once in it, the first is the one read and written.
 #pragma once
 
+#include "platform/base/Status.h"
 #include "platform/storage/ProfileEntry.h"
-#include "platform/storage/Status.h"
 
 #include <optional>
 #include <string>
@@ -29,7 +29,8 @@ class ProfileDocument {
 public:
     // Fails only for bytes that are not text (NUL bytes, invalid UTF-8);
     // sourceName is the file name used in the message.
-    static Result<ProfileDocument> Parse(std::string_view bytes, const std::string& sourceName);
+    static base::Result<ProfileDocument> Parse(std::string_view bytes,
+                                               const std::string& sourceName);
 
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
     // The section's entries in file order; empty when it is missing.

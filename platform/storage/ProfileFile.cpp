@@ -1,7 +1,7 @@
 #include "platform/storage/ProfileFile.h"
 
-#include "platform/storage/AsciiCase.h"
-#include "platform/storage/AtomicFile.h"
+#include "platform/base/AsciiCase.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/storage/LockedUpdate.h"
 #include "platform/storage/ProfileDocument.h"
 #include "platform/storage/TextCheck.h"
@@ -13,13 +13,13 @@ namespace storage {
 
 namespace {
 
-Result<ProfileDocument> LoadDocument(const std::filesystem::path& path,
-                                     const std::optional<std::string>& bytes) {
+base::Result<ProfileDocument> LoadDocument(const std::filesystem::path& path,
+                                           const std::optional<std::string>& bytes) {
     return ProfileDocument::Parse(bytes ? *bytes : std::string(), path.string());
 }
 
-Result<ProfileDocument> LoadFile(const std::filesystem::path& path) {
-    Result<std::optional<std::string>> bytes = ReadFileBytes(path);
+base::Result<ProfileDocument> LoadFile(const std::filesystem::path& path) {
+    base::Result<std::optional<std::string>> bytes = base::ReadFileBytes(path);
     if (!bytes.IsOk()) {
         return bytes.GetStatus();
     }
@@ -28,11 +28,12 @@ Result<ProfileDocument> LoadFile(const std::filesystem::path& path) {
 
 // Runs change on the file's document under the file's lock. change answers
 // whether it changed anything.
-Status ChangeFile(const std::filesystem::path& path,
-                  const std::function<bool(ProfileDocument&)>& change) {
+base::Status ChangeFile(const std::filesystem::path& path,
+                        const std::function<bool(ProfileDocument&)>& change) {
     return UpdateFileLocked(
-        path, [&](const std::optional<std::string>& current) -> Result<std::optional<std::string>> {
-            Result<ProfileDocument> document = LoadDocument(path, current);
+        path,
+        [&](const std::optional<std::string>& current) -> base::Result<std::optional<std::string>> {
+            base::Result<ProfileDocument> document = LoadDocument(path, current);
             if (!document.IsOk()) {
                 return document.GetStatus();
             }
@@ -52,45 +53,46 @@ bool HasOuterBlank(const std::string& text) {
     return !text.empty() && (blank(text.front()) || blank(text.back()));
 }
 
-Status CheckName(const std::string& what, const std::string& name) {
+base::Status CheckName(const std::string& what, const std::string& name) {
     if (name.empty()) {
-        return Status::Failure(what + " name is empty");
+        return base::Status::Failure(what + " name is empty");
     }
     if (HasLineBreak(name) || HasOuterBlank(name)) {
-        return Status::Failure(what + " name \"" + name +
-                               "\" holds a line break or begins or ends with a blank");
+        return base::Status::Failure(what + " name \"" + name +
+                                     "\" holds a line break or begins or ends with a blank");
     }
     if (const std::string problem = FindTextProblem(name); !problem.empty()) {
-        return Status::Failure(what + " name is not valid text: " + problem);
+        return base::Status::Failure(what + " name is not valid text: " + problem);
     }
-    return Status();
+    return base::Status();
 }
 
-Status CheckSection(const std::string& section) {
-    if (Status status = CheckName("section", section); !status.IsOk()) {
+base::Status CheckSection(const std::string& section) {
+    if (base::Status status = CheckName("section", section); !status.IsOk()) {
         return status;
     }
     if (section.find(']') != std::string::npos) {
-        return Status::Failure("section name \"" + section + "\" holds ']'");
+        return base::Status::Failure("section name \"" + section + "\" holds ']'");
     }
-    return Status();
+    return base::Status();
 }
 
-Status CheckEntry(const std::string& key, const std::string& value) {
-    if (Status status = CheckName("key", key); !status.IsOk()) {
+base::Status CheckEntry(const std::string& key, const std::string& value) {
+    if (base::Status status = CheckName("key", key); !status.IsOk()) {
         return status;
     }
     if (key.find('=') != std::string::npos || key.front() == ';' || key.front() == '#' ||
         key.front() == '[') {
-        return Status::Failure("key name \"" + key + "\" holds '=' or begins with ';', '#' or '['");
+        return base::Status::Failure("key name \"" + key +
+                                     "\" holds '=' or begins with ';', '#' or '['");
     }
     if (HasLineBreak(value)) {
-        return Status::Failure("value of key \"" + key + "\" holds a line break");
+        return base::Status::Failure("value of key \"" + key + "\" holds a line break");
     }
     if (const std::string problem = FindTextProblem(value); !problem.empty()) {
-        return Status::Failure("value of key \"" + key + "\" is not valid text: " + problem);
+        return base::Status::Failure("value of key \"" + key + "\" is not valid text: " + problem);
     }
-    return Status();
+    return base::Status();
 }
 
 std::int32_t LeadingInt(const std::string& text) {
@@ -125,7 +127,7 @@ ProfileFile::ProfileFile(std::filesystem::path path) : m_path(std::move(path)) {
 
 std::optional<std::string> ProfileFile::Find(const std::string& section,
                                              const std::string& key) const {
-    Result<ProfileDocument> document = LoadFile(m_path);
+    base::Result<ProfileDocument> document = LoadFile(m_path);
     if (!document.IsOk()) {
         return std::nullopt;
     }
@@ -144,12 +146,12 @@ std::int32_t ProfileFile::ReadInt(const std::string& section, const std::string&
 }
 
 std::vector<ProfileEntry> ProfileFile::ReadSection(const std::string& section) const {
-    Result<ProfileDocument> document = LoadFile(m_path);
+    base::Result<ProfileDocument> document = LoadFile(m_path);
     return document.IsOk() ? document.Value().Section(section) : std::vector<ProfileEntry>();
 }
 
 std::vector<std::string> ProfileFile::SectionNames() const {
-    Result<ProfileDocument> document = LoadFile(m_path);
+    base::Result<ProfileDocument> document = LoadFile(m_path);
     return document.IsOk() ? document.Value().SectionNames() : std::vector<std::string>();
 }
 
@@ -161,12 +163,12 @@ std::vector<std::string> ProfileFile::KeyNames(const std::string& section) const
     return keys;
 }
 
-Status ProfileFile::WriteString(const std::string& section, const std::string& key,
-                                const std::string& value) {
-    if (Status status = CheckSection(section); !status.IsOk()) {
+base::Status ProfileFile::WriteString(const std::string& section, const std::string& key,
+                                      const std::string& value) {
+    if (base::Status status = CheckSection(section); !status.IsOk()) {
         return status;
     }
-    if (Status status = CheckEntry(key, value); !status.IsOk()) {
+    if (base::Status status = CheckEntry(key, value); !status.IsOk()) {
         return status;
     }
     return ChangeFile(m_path, [&](ProfileDocument& document) {
@@ -175,29 +177,29 @@ Status ProfileFile::WriteString(const std::string& section, const std::string& k
     });
 }
 
-Status ProfileFile::WriteInt(const std::string& section, const std::string& key,
-                             std::int32_t value) {
+base::Status ProfileFile::WriteInt(const std::string& section, const std::string& key,
+                                   std::int32_t value) {
     return WriteString(section, key, std::to_string(value));
 }
 
-Status ProfileFile::DeleteKey(const std::string& section, const std::string& key) {
+base::Status ProfileFile::DeleteKey(const std::string& section, const std::string& key) {
     return ChangeFile(m_path,
                       [&](ProfileDocument& document) { return document.Remove(section, key); });
 }
 
-Status ProfileFile::WriteSection(const std::string& section,
-                                 const std::vector<ProfileEntry>& entries) {
-    if (Status status = CheckSection(section); !status.IsOk()) {
+base::Status ProfileFile::WriteSection(const std::string& section,
+                                       const std::vector<ProfileEntry>& entries) {
+    if (base::Status status = CheckSection(section); !status.IsOk()) {
         return status;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (Status status = CheckEntry(entries[i].key, entries[i].value); !status.IsOk()) {
+        if (base::Status status = CheckEntry(entries[i].key, entries[i].value); !status.IsOk()) {
             return status;
         }
         for (std::size_t k = 0; k < i; ++k) {
-            if (EqualsIgnoreCase(entries[k].key, entries[i].key)) {
-                return Status::Failure("key \"" + entries[i].key + "\" given twice for section \"" +
-                                       section + "\"");
+            if (base::EqualsIgnoreCase(entries[k].key, entries[i].key)) {
+                return base::Status::Failure("key \"" + entries[i].key +
+                                             "\" given twice for section \"" + section + "\"");
             }
         }
     }
@@ -207,9 +209,9 @@ Status ProfileFile::WriteSection(const std::string& section,
     });
 }
 
-Status ProfileFile::Check() const {
-    Result<ProfileDocument> document = LoadFile(m_path);
-    return document.IsOk() ? Status() : document.GetStatus();
+base::Status ProfileFile::Check() const {
+    base::Result<ProfileDocument> document = LoadFile(m_path);
+    return document.IsOk() ? base::Status() : document.GetStatus();
 }
 
 } // namespace storage

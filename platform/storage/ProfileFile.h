@@ -5,8 +5,8 @@
 //
 // Nothing is cached: every read parses the file afresh, and every change is
 // a read-modify-write under the file's cross-process lock (FileLock.h) that
-// replaces the file atomically (AtomicFile.h), creating missing directories.
-// Reads never create anything.
+// replaces the file atomically (platform/base/AtomicFile.h), creating
+// missing directories. Reads never create anything.
 //
 // Values are stored as given. A value may not hold a line break (CR or LF);
 // such a write is refused. Blanks at either end of a value are dropped when
@@ -18,8 +18,8 @@
 // survive every change.
 #pragma once
 
+#include "platform/base/Status.h"
 #include "platform/storage/ProfileEntry.h"
-#include "platform/storage/Status.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -53,18 +53,18 @@ public:
     // Creates the file, section and key as needed. Section names may not
     // contain "]", key names not "=" nor begin with ";", "#" or "[", and
     // neither may be empty, begin or end with a blank, or hold a line break.
-    Status WriteString(const std::string& section, const std::string& key,
-                       const std::string& value);
-    Status WriteInt(const std::string& section, const std::string& key, std::int32_t value);
+    base::Status WriteString(const std::string& section, const std::string& key,
+                             const std::string& value);
+    base::Status WriteInt(const std::string& section, const std::string& key, std::int32_t value);
     // Deleting a missing key succeeds and changes nothing.
-    Status DeleteKey(const std::string& section, const std::string& key);
+    base::Status DeleteKey(const std::string& section, const std::string& key);
     // Replaces every entry of the section by the given ones (keys must be
     // distinct ignoring case); an empty list leaves the section header alone.
-    Status WriteSection(const std::string& section, const std::vector<ProfileEntry>& entries);
+    base::Status WriteSection(const std::string& section, const std::vector<ProfileEntry>& entries);
 
     // Success when the file is missing or text; otherwise why reads answer
     // nothing.
-    Status Check() const;
+    base::Status Check() const;
 
 private:
     std::filesystem::path m_path;

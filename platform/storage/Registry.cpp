@@ -1,6 +1,6 @@
 #include "platform/storage/Registry.h"
 
-#include "platform/storage/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/storage/DataRoot.h"
 #include "platform/storage/LockedUpdate.h"
 #include "platform/storage/RegistryDocument.h"
@@ -15,56 +15,56 @@ struct ValuePath {
     std::string name;
 };
 
-Result<ValuePath> SplitFullPath(const std::string& fullPath) {
+base::Result<ValuePath> SplitFullPath(const std::string& fullPath) {
     const std::size_t split = fullPath.rfind('\\');
     if (split == std::string::npos) {
-        return Status::Failure("registry path without a key: \"" + fullPath + "\"");
+        return base::Status::Failure("registry path without a key: \"" + fullPath + "\"");
     }
     ValuePath path{RegistryDocument::NormalizeKeyPath(std::string_view(fullPath).substr(0, split)),
                    fullPath.substr(split + 1)};
     if (path.keyPath.empty()) {
-        return Status::Failure("registry path without a key: \"" + fullPath + "\"");
+        return base::Status::Failure("registry path without a key: \"" + fullPath + "\"");
     }
     if (path.name.empty()) {
-        return Status::Failure("registry path without a value name: \"" + fullPath + "\"");
+        return base::Status::Failure("registry path without a value name: \"" + fullPath + "\"");
     }
     return path;
 }
 
-Status CheckWritable(const ValuePath& path, const RegistryValue& value) {
+base::Status CheckWritable(const ValuePath& path, const RegistryValue& value) {
     for (const char c : path.keyPath) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) {
-            return Status::Failure("registry key path holds a control character: \"" +
-                                   path.keyPath + "\"");
+            return base::Status::Failure("registry key path holds a control character: \"" +
+                                         path.keyPath + "\"");
         }
     }
     if (path.keyPath.front() == ' ' || path.keyPath.back() == ' ') {
-        return Status::Failure("registry key path begins or ends with a blank: \"" + path.keyPath +
-                               "\"");
+        return base::Status::Failure("registry key path begins or ends with a blank: \"" +
+                                     path.keyPath + "\"");
     }
     if (const std::string problem = FindTextProblem(path.keyPath + path.name); !problem.empty()) {
-        return Status::Failure("registry path is not valid text: " + problem);
+        return base::Status::Failure("registry path is not valid text: " + problem);
     }
     if (const auto* text = std::get_if<std::string>(&value)) {
         if (const std::string problem = FindTextProblem(*text); !problem.empty()) {
-            return Status::Failure("registry text value is not valid text: " + problem);
+            return base::Status::Failure("registry text value is not valid text: " + problem);
         }
     }
-    return Status();
+    return base::Status();
 }
 
 // The file's document; an empty document when the file is missing.
-Result<RegistryDocument> Load(const std::filesystem::path& file,
-                              const std::optional<std::string>& bytes) {
+base::Result<RegistryDocument> Load(const std::filesystem::path& file,
+                                    const std::optional<std::string>& bytes) {
     if (!bytes) {
         return RegistryDocument();
     }
     return RegistryDocument::Parse(*bytes, file.string());
 }
 
-Result<RegistryDocument> LoadFile(const std::filesystem::path& file) {
-    Result<std::optional<std::string>> bytes = ReadFileBytes(file);
+base::Result<RegistryDocument> LoadFile(const std::filesystem::path& file) {
+    base::Result<std::optional<std::string>> bytes = base::ReadFileBytes(file);
     if (!bytes.IsOk()) {
         return bytes.GetStatus();
     }
@@ -82,11 +82,11 @@ std::filesystem::path Registry::MachineRegistryPath() {
 }
 
 std::optional<RegistryValue> Registry::Read(const std::string& fullPath) const {
-    Result<ValuePath> path = SplitFullPath(fullPath);
+    base::Result<ValuePath> path = SplitFullPath(fullPath);
     if (!path.IsOk()) {
         return std::nullopt;
     }
-    Result<RegistryDocument> document = LoadFile(m_file);
+    base::Result<RegistryDocument> document = LoadFile(m_file);
     if (!document.IsOk()) {
         return std::nullopt;
     }
@@ -109,20 +109,20 @@ std::optional<std::string> Registry::ReadText(const std::string& fullPath) const
     return std::nullopt;
 }
 
-Status Registry::Write(const std::string& fullPath, const RegistryValue& value) {
-    Result<ValuePath> path = SplitFullPath(fullPath);
+base::Status Registry::Write(const std::string& fullPath, const RegistryValue& value) {
+    base::Result<ValuePath> path = SplitFullPath(fullPath);
     if (!path.IsOk()) {
         return path.GetStatus();
     }
-    if (Status writable = CheckWritable(path.Value(), value); !writable.IsOk()) {
+    if (base::Status writable = CheckWritable(path.Value(), value); !writable.IsOk()) {
         return writable;
     }
     return UpdateFileLocked(
         m_file,
-        [&](const std::optional<std::string>& current) -> Result<std::optional<std::string>> {
-            Result<RegistryDocument> document =
+        [&](const std::optional<std::string>& current) -> base::Result<std::optional<std::string>> {
+            base::Result<RegistryDocument> document =
                 current ? Load(m_file, current)
-                        : Result<RegistryDocument>(RegistryDocument::Fresh());
+                        : base::Result<RegistryDocument>(RegistryDocument::Fresh());
             if (!document.IsOk()) {
                 return document.GetStatus();
             }
@@ -131,15 +131,15 @@ Status Registry::Write(const std::string& fullPath, const RegistryValue& value) 
         });
 }
 
-Status Registry::Delete(const std::string& fullPath) {
-    Result<ValuePath> path = SplitFullPath(fullPath);
+base::Status Registry::Delete(const std::string& fullPath) {
+    base::Result<ValuePath> path = SplitFullPath(fullPath);
     if (!path.IsOk()) {
         return path.GetStatus();
     }
     return UpdateFileLocked(
         m_file,
-        [&](const std::optional<std::string>& current) -> Result<std::optional<std::string>> {
-            Result<RegistryDocument> document = Load(m_file, current);
+        [&](const std::optional<std::string>& current) -> base::Result<std::optional<std::string>> {
+            base::Result<RegistryDocument> document = Load(m_file, current);
             if (!document.IsOk()) {
                 return document.GetStatus();
             }
@@ -150,9 +150,9 @@ Status Registry::Delete(const std::string& fullPath) {
         });
 }
 
-Status Registry::Check() const {
-    Result<RegistryDocument> document = LoadFile(m_file);
-    return document.IsOk() ? Status() : document.GetStatus();
+base::Status Registry::Check() const {
+    base::Result<RegistryDocument> document = LoadFile(m_file);
+    return document.IsOk() ? base::Status() : document.GetStatus();
 }
 
 } // namespace storage

@@ -12,8 +12,8 @@
 //
 // Nothing is cached: every read parses the file afresh, and every change is
 // a read-modify-write under the registry's cross-process lock (FileLock.h)
-// that replaces the file atomically (AtomicFile.h). A read never creates the
-// file or its directory.
+// that replaces the file atomically (platform/base/AtomicFile.h). A read
+// never creates the file or its directory.
 //
 // A file that is malformed or not text (NUL bytes, invalid UTF-8) reads as
 // holding no values; Check() says what is wrong with it. Changes to such a
@@ -21,8 +21,8 @@
 // it was.
 #pragma once
 
+#include "platform/base/Status.h"
 #include "platform/storage/RegistryValue.h"
-#include "platform/storage/Status.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -53,13 +53,13 @@ public:
     // path or value name, for names or text that are not valid UTF-8 or hold
     // a NUL, for key path components with control characters, and for a file
     // that cannot be read.
-    Status Write(const std::string& fullPath, const RegistryValue& value);
+    base::Status Write(const std::string& fullPath, const RegistryValue& value);
     // Removing a missing value succeeds and changes nothing.
-    Status Delete(const std::string& fullPath);
+    base::Status Delete(const std::string& fullPath);
 
     // Success when the file is missing or well-formed; otherwise why reads
     // answer nothing.
-    Status Check() const;
+    base::Status Check() const;
 
 private:
     std::filesystem::path m_file;

@@ -1,6 +1,6 @@
 #include "platform/storage/RegistryDocument.h"
 
-#include "platform/storage/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/storage/TextCheck.h"
 
 #include <charconv>
@@ -30,7 +30,7 @@ int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
-    const char lower = AsciiToLower(c);
+    const char lower = base::AsciiToLower(c);
     if (lower >= 'a' && lower <= 'f') {
         return lower - 'a' + 10;
     }
@@ -174,10 +174,11 @@ std::string RegistryDocument::NormalizeKeyPath(std::string_view keyPath) {
     return normalized;
 }
 
-Result<RegistryDocument> RegistryDocument::Parse(std::string_view bytes,
-                                                 const std::string& sourceName) {
+base::Result<RegistryDocument> RegistryDocument::Parse(std::string_view bytes,
+                                                       const std::string& sourceName) {
     if (const std::string problem = FindTextProblem(bytes); !problem.empty()) {
-        return Status::Failure("registry file " + sourceName + " is not a text file: " + problem);
+        return base::Status::Failure("registry file " + sourceName +
+                                     " is not a text file: " + problem);
     }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
@@ -198,8 +199,8 @@ Result<RegistryDocument> RegistryDocument::Parse(std::string_view bytes,
             raw.remove_suffix(1);
         }
         const auto malformed = [&](const std::string& why) {
-            return Status::Failure("registry file " + sourceName + " is malformed at line " +
-                                   std::to_string(lineNumber) + ": " + why);
+            return base::Status::Failure("registry file " + sourceName + " is malformed at line " +
+                                         std::to_string(lineNumber) + ": " + why);
         };
 
         Line line;
@@ -273,8 +274,9 @@ std::optional<std::size_t> RegistryDocument::FindValueLine(std::string_view keyP
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const Line& line = m_lines[i];
         if (line.kind == LineKind::Section) {
-            inKey = EqualsIgnoreCase(line.keyPath, keyPath);
-        } else if (inKey && line.kind == LineKind::Value && EqualsIgnoreCase(line.name, name)) {
+            inKey = base::EqualsIgnoreCase(line.keyPath, keyPath);
+        } else if (inKey && line.kind == LineKind::Value &&
+                   base::EqualsIgnoreCase(line.name, name)) {
             return i;
         }
     }
@@ -319,7 +321,7 @@ void RegistryDocument::Set(std::string_view keyPath, std::string_view name,
             if (insertAt) {
                 break;
             }
-            inKey = EqualsIgnoreCase(line.keyPath, keyPath);
+            inKey = base::EqualsIgnoreCase(line.keyPath, keyPath);
             if (inKey) {
                 insertAt = i + 1;
             }
@@ -348,8 +350,8 @@ bool RegistryDocument::Remove(std::string_view keyPath, std::string_view name) {
     bool inKey = false;
     for (auto it = m_lines.begin(); it != m_lines.end();) {
         if (it->kind == LineKind::Section) {
-            inKey = EqualsIgnoreCase(it->keyPath, keyPath);
-        } else if (inKey && it->kind == LineKind::Value && EqualsIgnoreCase(it->name, name)) {
+            inKey = base::EqualsIgnoreCase(it->keyPath, keyPath);
+        } else if (inKey && it->kind == LineKind::Value && base::EqualsIgnoreCase(it->name, name)) {
             it = m_lines.erase(it);
             removed = true;
             continue;

@@ -27,8 +27,8 @@
 // whole file malformed: it is not read and not rewritten.
 #pragma once
 
+#include "platform/base/Status.h"
 #include "platform/storage/RegistryValue.h"
-#include "platform/storage/Status.h"
 
 #include <optional>
 #include <string>
@@ -42,7 +42,8 @@ public:
     // The document of a new registry file: a comment saying what it is.
     static RegistryDocument Fresh();
     // sourceName is the file name used in error messages.
-    static Result<RegistryDocument> Parse(std::string_view bytes, const std::string& sourceName);
+    static base::Result<RegistryDocument> Parse(std::string_view bytes,
+                                                const std::string& sourceName);
 
     // Joins path components with "\", dropping empty ones, so that
     // "\A\\B\" becomes "A\B".

@@ -1,6 +1,6 @@
 #include "platform/win/Atoms.h"
 
-#include "platform/win/detail/Internal.h"
+#include "platform/base/AsciiCase.h"
 
 #include <map>
 
@@ -31,7 +31,7 @@ ATOM GlobalFindAtom(const std::string& name) {
         return 0;
     }
     for (const auto& [atom, entry] : Atoms()) {
-        if (detail::EqualsIgnoreCase(entry.name, name)) {
+        if (base::EqualsIgnoreCase(entry.name, name)) {
             return atom;
         }
     }

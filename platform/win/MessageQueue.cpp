@@ -1,5 +1,6 @@
 #include "platform/win/MessageQueue.h"
 
+#include "platform/base/AsciiCase.h"
 #include "platform/win/Control.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Window.h"
@@ -108,7 +109,7 @@ UINT RegisterWindowMessage(const std::string& name) {
         return 0;
     }
     auto& registered = Registered();
-    const std::string key = detail::ToLowerAscii(name);
+    const std::string key = base::ToLowerAscii(name);
     if (auto it = registered.byName.find(key); it != registered.byName.end()) {
         return it->second;
     }

@@ -1,9 +1,9 @@
 #include "platform/win/UserInterface.h"
 
+#include "platform/base/AsciiCase.h"
 #include "platform/win/Backend.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Window.h"
-#include "platform/win/detail/Internal.h"
 
 #include <algorithm>
 
@@ -122,7 +122,7 @@ std::string ButtonCaption(int answer) {
 int ButtonFromCaption(const std::string& caption) {
     const std::string wanted = WithoutAmpersands(caption);
     for (int answer = IDOK; answer <= IDNO; ++answer) {
-        if (detail::EqualsIgnoreCase(ButtonCaption(answer), wanted)) {
+        if (base::EqualsIgnoreCase(ButtonCaption(answer), wanted)) {
             return answer;
         }
     }

@@ -1,6 +1,6 @@
 #include "plugin/bedlayout/BedLayoutDB.h"
 
-#include "platform/storage/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
 #include "plugin/bedlayout/LayoutIndexFile.h"
 
 const BedLayout* BedLayoutDB::GetLayout(int index) const {
@@ -41,7 +41,7 @@ int BedLayoutDB::FindLayout(const std::string& name, bool ignoreCase, int start)
     }
     for (int i = start; i < GetLayoutCount(); ++i) {
         const std::string& candidate = m_Layouts[static_cast<std::size_t>(i)].GetName();
-        if (ignoreCase ? storage::EqualsIgnoreCase(candidate, name) : candidate == name) {
+        if (ignoreCase ? base::EqualsIgnoreCase(candidate, name) : candidate == name) {
             return i;
         }
     }

@@ -1,8 +1,8 @@
 #include "plugin/bedlayout/CBedRecordSet.h"
 
+#include "platform/base/AsciiCase.h"
 #include "platform/hostlibs/inletutil/RackFiles.h"
 #include "platform/hostlibs/securefile/CFileFindS.h"
-#include "platform/storage/AsciiCase.h"
 #include "plugin/bedlayout/LayoutIndexFile.h"
 #include "plugin/bedlayout/StoredNameList.h"
 
@@ -224,7 +224,7 @@ int CBedRecordSet::RebuildLayoutIndex() {
         // file deleted, at the next save.
         const std::string title = finder.GetFileTitle();
         const bool taken = std::any_of(titles.begin(), titles.end(), [&](const std::string& t) {
-            return storage::EqualsIgnoreCase(t, title);
+            return base::EqualsIgnoreCase(t, title);
         });
         if (IsStorableLayoutName(title) && finder.GetFileName() == title + extension && !taken) {
             titles.push_back(title);

@@ -1,6 +1,6 @@
 #include "plugin/bedlayout/StoredNameList.h"
 
-#include "platform/storage/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/storage/ProfileFile.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ std::optional<std::int64_t> KeyPosition(const std::string& key) {
 }
 
 bool IsListKey(const std::string& key) {
-    return IsAllDigits(key) || storage::EqualsIgnoreCase(key, kTotalKey);
+    return IsAllDigits(key) || base::EqualsIgnoreCase(key, kTotalKey);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/afx/MessageBox.h"
 #include "platform/afx/View.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/hostlibs/document/CDocDataEditor.h"
 #include "platform/hostlibs/document/CGenericDoc.h"
 #include "platform/hostlibs/inletutil/HostNames.h"
@@ -23,8 +24,6 @@
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Process.h"
 #include "platform/win/Window.h"
-
-#include <cctype>
 
 LUMORA_IMPLEMENT_DYNCREATE(CLumoraM48Menu, CCommandMenu)
 
@@ -143,11 +142,7 @@ int CLumoraM48Menu::ValidateMethod(int reason) {
                            win::MB_OK);
         return 0;
     }
-    std::string title = document->GetTitle();
-    for (char& c : title) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    if (title.rfind("UNTITLED.", 0) == 0) {
+    if (base::ToUpperAscii(document->GetTitle()).starts_with("UNTITLED.")) {
         afx::AfxMessageBox("The method has not been saved to disk.\nUnable to proceed",
                            win::MB_ICONERROR);
         return 0;

@@ -5,13 +5,13 @@
 #include "plugin/core/ConfigurationStore.h"
 
 #include "platform/afx/MessageBox.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/hostlibs/inletutil/HostNames.h"
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/methodlib/MDMethodTypes.h"
 #include "platform/text/NumberText.h"
 
-#include <cctype>
 #include <filesystem>
 
 LUMORA_IMPLEMENT_DYNCREATE(CSynopsisDisplay, afx::CObject)
@@ -36,13 +36,6 @@ std::string PercentField(float value) {
     return field + text::FormatFixed(value, 1);
 }
 
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 } // namespace
 
 std::string CSynopsisDisplay::SynopsisPathFor(const std::string& path, int methodType) {
@@ -55,7 +48,8 @@ std::string CSynopsisDisplay::SynopsisPathFor(const std::string& path, int metho
     // The name in upper case, in the document's own directory: on this
     // platform the directories' letter case is part of their names.
     const std::filesystem::path document(path);
-    return (document.parent_path() / (UpperCase(document.filename().string()) + ".TXT")).string();
+    return (document.parent_path() / (base::ToUpperAscii(document.filename().string()) + ".TXT"))
+        .string();
 }
 
 std::string CSynopsisDisplay::FirstDimLine(const CGradient& entry) {

@@ -1,8 +1,8 @@
 #include "platform/hostlibs/inletutil/CSecureViewData.h"
 
 #include "platform/archive/CArchiveS.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/hostlibs/document/CGenericDoc.h"
-#include "platform/storage/AtomicFile.h"
 
 #include <filesystem>
 
@@ -39,22 +39,21 @@ int CSecureViewData::SecureSave() {
     const std::vector<std::uint8_t>& buffer = ar.GetBuffer();
     const std::string bytes(buffer.begin(), buffer.end());
 
-    const auto old = storage::ReadFileBytes(path);
+    const auto old = base::ReadFileBytes(path);
     if (!old.IsOk()) {
         SetLastError(old.Message());
         return 0;
     }
     if (old.Value().has_value()) {
-        if (const storage::Status backup =
-                storage::WriteFileAtomically(BackupPathFor(path), *old.Value());
+        if (const base::Status backup =
+                base::WriteFileAtomically(BackupPathFor(path), *old.Value());
             !backup.IsOk()) {
             SetLastError("the backup of \"" + path +
                          "\" could not be written: " + backup.Message());
             return 0;
         }
     }
-    if (const storage::Status written = storage::WriteFileAtomically(path, bytes);
-        !written.IsOk()) {
+    if (const base::Status written = base::WriteFileAtomically(path, bytes); !written.IsOk()) {
         SetLastError(written.Message());
         return 0;
     }

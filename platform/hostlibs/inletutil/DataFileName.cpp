@@ -1,10 +1,9 @@
 #include "platform/hostlibs/inletutil/DataFileName.h"
 
-#include "platform/storage/TextCheck.h"
+#include "platform/base/Utf8.h"
 
 bool IsUsableDataFileName(const std::string& name) {
-    if (name.empty() || name.size() > 200 || name.front() == '.' ||
-        !storage::FindTextProblem(name).empty()) {
+    if (name.empty() || name.size() > 200 || name.front() == '.' || !base::IsValidUtf8(name)) {
         return false;
     }
     for (const char c : name) {

@@ -1,6 +1,6 @@
 #include "platform/hostlibs/inletutil/HostNames.h"
 
-#include "platform/storage/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
 #include "platform/storage/DataRoot.h"
 
 std::string GetInletKernelClass() {
@@ -25,7 +25,7 @@ std::string GetMethodExtensionForInstrument(const std::string& instrument) {
         {"LumoraM41", ".l41"},
     };
     for (const Known& known : kKnown) {
-        if (storage::EqualsIgnoreCase(instrument, known.instrument)) {
+        if (base::EqualsIgnoreCase(instrument, known.instrument)) {
             return known.extension;
         }
     }

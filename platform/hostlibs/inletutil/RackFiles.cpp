@@ -1,5 +1,6 @@
 #include "platform/hostlibs/inletutil/RackFiles.h"
 
+#include "platform/base/AsciiCase.h"
 #include "platform/hostlibs/inletutil/DataFileName.h"
 #include "platform/hostlibs/inletutil/IniFile.h"
 #include "platform/storage/DataRoot.h"
@@ -23,10 +24,9 @@ std::string GetRackIniFileName() {
 std::string GetRackFileExtension(const std::string& familyKey) {
     std::string extension = ".";
     for (const char c : familyKey) {
-        if (c >= 'A' && c <= 'Z') {
-            extension.push_back(static_cast<char>(c - 'A' + 'a'));
-        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-            extension.push_back(c);
+        const char lower = base::AsciiToLower(c);
+        if ((lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9')) {
+            extension.push_back(lower);
         }
     }
     return extension.size() > 1 ? extension : ".rck";

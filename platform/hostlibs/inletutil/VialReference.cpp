@@ -1,5 +1,7 @@
 #include "platform/hostlibs/inletutil/VialReference.h"
 
+#include "platform/base/AsciiCase.h"
+
 #include <optional>
 #include <string_view>
 
@@ -58,8 +60,8 @@ int IsValidVialReference(const std::string& text, int& reason, std::string& mess
     const std::optional<int> plate = Number(Trim(whole.substr(0, colon)));
     const std::string_view row = Trim(whole.substr(colon + 1, comma - colon - 1));
     const std::optional<int> column = Number(Trim(whole.substr(comma + 1)));
-    const bool rowIsLetter =
-        row.size() == 1 && ((row[0] >= 'A' && row[0] <= 'Z') || (row[0] >= 'a' && row[0] <= 'z'));
+    const char upper = row.size() == 1 ? base::AsciiToUpper(row[0]) : '\0';
+    const bool rowIsLetter = upper >= 'A' && upper <= 'Z';
     if (!plate || !column || !rowIsLetter) {
         return Fail(kVialReferenceSyntax, syntax, reason, message);
     }
@@ -69,7 +71,6 @@ int IsValidVialReference(const std::string& text, int& reason, std::string& mess
                         ".",
                     reason, message);
     }
-    const char upper = row[0] >= 'a' ? static_cast<char>(row[0] - 'a' + 'A') : row[0];
     if (upper > kVialRowMax) {
         return Fail(kVialReferenceRow,
                     std::string("The row of a vial reference must be a letter from A to ") +

@@ -1,5 +1,6 @@
 #include "platform/win/controls/Edit.h"
 
+#include "platform/base/Utf8.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Styles.h"
 #include "platform/win/Window.h"
@@ -11,25 +12,6 @@
 namespace win {
 namespace {
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// Splits UTF-8 text into its characters.
-std::vector<std::string_view> Characters(std::string_view text) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t j = i + 1;
-        while (j < text.size() && IsContinuationByte(text[j])) {
-            ++j;
-        }
-        out.push_back(text.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
 std::string Join(const std::vector<std::string_view>& chars, std::size_t from, std::size_t to) {
     std::string out;
     for (std::size_t i = from; i < to; ++i) {
@@ -39,7 +21,7 @@ std::string Join(const std::vector<std::string_view>& chars, std::size_t from, s
 }
 
 std::string WrapLine(std::string_view line, std::size_t width, const std::string& breakText) {
-    const auto chars = Characters(line);
+    const auto chars = base::Utf8Characters(line);
     const std::size_t n = chars.size();
     std::string out;
     std::size_t start = 0;
@@ -65,16 +47,6 @@ std::string WrapLine(std::string_view line, std::size_t width, const std::string
 }
 
 } // namespace
-
-std::size_t Utf8Length(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
-}
-
-std::string Utf8Prefix(const std::string& text, std::size_t count) {
-    const auto chars = Characters(text);
-    return Join(chars, 0, std::min(count, chars.size()));
-}
 
 std::string InsertSoftBreaks(const std::string& text, std::size_t width,
                              const std::string& breakText) {
@@ -125,7 +97,7 @@ std::string Edit::Type(const std::string& text) {
         accepted = text;
     }
     if (m_limit > 0) {
-        accepted = Utf8Prefix(accepted, m_limit);
+        accepted = base::Utf8Prefix(accepted, m_limit);
     }
     SetWindowText(Handle(), accepted);
     return accepted;

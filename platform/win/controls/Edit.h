@@ -53,10 +53,6 @@ private:
     bool m_readOnlySet = false;
 };
 
-// Number of characters (code points) of a UTF-8 text.
-std::size_t Utf8Length(const std::string& text);
-// The first `count` characters of a UTF-8 text.
-std::string Utf8Prefix(const std::string& text, std::size_t count);
 // Word-wraps text at `width` characters and joins the lines with `breakText`.
 // Hard line breaks (CR LF or LF) stay as they are.
 std::string InsertSoftBreaks(const std::string& text, std::size_t width,

@@ -1,6 +1,6 @@
 #include "platform/win/controls/ComboBox.h"
 
-#include "platform/win/detail/Internal.h"
+#include "platform/base/AsciiCase.h"
 
 namespace win {
 
@@ -9,9 +9,8 @@ int ItemList::Add(const std::string& text) {
         m_items.push_back({text});
         return Count() - 1;
     }
-    const std::string key = detail::ToLowerAscii(text);
     std::size_t at = 0;
-    while (at < m_items.size() && detail::ToLowerAscii(m_items[at].text) <= key) {
+    while (at < m_items.size() && base::CompareIgnoreCase(m_items[at].text, text) <= 0) {
         ++at;
     }
     return Insert(static_cast<int>(at), text);
@@ -81,12 +80,11 @@ int ItemList::Find(int start, const std::string& text, bool wholeText) const {
     if (count == 0) {
         return -1;
     }
-    const std::string wanted = detail::ToLowerAscii(text);
     const int first = (start < -1 || start >= count) ? 0 : start + 1;
     for (int n = 0; n < count; ++n) {
         const int i = (first + n) % count;
-        const std::string item = detail::ToLowerAscii(m_items[static_cast<std::size_t>(i)].text);
-        if (wholeText ? item == wanted : item.starts_with(wanted)) {
+        const std::string_view item = m_items[static_cast<std::size_t>(i)].text;
+        if (base::EqualsIgnoreCase(wholeText ? item : item.substr(0, text.size()), text)) {
             return i;
         }
     }

@@ -3,9 +3,6 @@
 
 #include "platform/win/Types.h"
 
-#include <string>
-#include <string_view>
-
 namespace win::detail {
 
 // Called when a window goes, so that nothing is delivered to it later.
@@ -23,9 +20,5 @@ public:
     DeliveryScope(const DeliveryScope&) = delete;
     DeliveryScope& operator=(const DeliveryScope&) = delete;
 };
-
-// Case-insensitive ASCII comparison helpers used across the window system.
-bool EqualsIgnoreCase(const std::string_view a, const std::string_view b);
-std::string ToLowerAscii(std::string_view text);
 
 } // namespace win::detail

@@ -1,6 +1,5 @@
 #include "platform/archive/CArchiveS.h"
 #include "platform/archive/Crc32.h"
-#include "platform/archive/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -141,13 +140,6 @@ TEST(Crc32Test, KnownCheckValue) {
     const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
     EXPECT_EQ(Crc32({}), 0u);
-}
-
-TEST(Utf8Test, CountsCodePoints) {
-    EXPECT_TRUE(IsValidUtf8("25µl at 4 °C"));
-    EXPECT_EQ(CountCodePoints("µ°a"), 3u);
-    EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x99\x82"));
-    EXPECT_FALSE(IsValidUtf8("\xF4\x90\x80\x80")); // above U+10FFFF
 }
 
 } // namespace

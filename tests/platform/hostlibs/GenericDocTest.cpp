@@ -3,7 +3,7 @@
 #include "HostLibsTestSupport.h"
 #include "SampleDocument.h"
 
-#include "platform/storage/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST_F(GenericDocTest, SecureSaveReplacesTheFileWholeAndKeepsTheVersionBefore) {
     // A save that fails on the way leaves both files as they were.
     doc.Data()->count = 3;
     doc.SetModifiedFlag(true);
-    storage::FailNextAtomicWrite();
+    base::FailNextAtomicWrite();
     EXPECT_FALSE(doc.OnSaveDocument(file));
     EXPECT_FALSE(doc.GetErrorText().empty());
     EXPECT_TRUE(doc.IsModified());

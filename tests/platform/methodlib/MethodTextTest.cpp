@@ -1,7 +1,7 @@
 #include "MethodFixtures.h"
 
 #include "platform/archive/CGenericPrint.h"
-#include "platform/archive/Utf8.h"
+#include "platform/base/Utf8.h"
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/methodlib/EventTypes.h"
 #include "platform/methodlib/MDMethodTypes.h"
@@ -108,7 +108,7 @@ TEST(MethodTextTest, PrintShowsEverySectionWithAlignedTables) {
     const int header = LineIndex(lines, "Gradient Timetable") + 1;
     ASSERT_GT(header, 0);
     const std::string& head = lines[static_cast<std::size_t>(header)];
-    const std::size_t flowColumn = CountCodePoints(head.substr(0, head.find("Flow")));
+    const std::size_t flowColumn = base::Utf8Length(head.substr(0, head.find("Flow")));
     for (int row = 1; row <= 3; ++row) {
         const std::string& line = lines[static_cast<std::size_t>(header + row)];
         ASSERT_GT(line.size(), flowColumn) << line;

@@ -1,6 +1,6 @@
 #include "platform/storage/ProfileFile.h"
 
-#include "platform/storage/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "tests/platform/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +142,7 @@ TEST_F(ProfileFileTest, RefusesNamesAndValuesItCannotStore) {
         {"S", "", "v"},           {"S", "k ", "v"},
     };
     for (const auto& [section, key, value] : refused) {
-        const storage::Status status = m_file.WriteString(section, key, value);
+        const base::Status status = m_file.WriteString(section, key, value);
         EXPECT_FALSE(status.IsOk()) << section << "/" << key << "/" << value;
         EXPECT_FALSE(status.Message().empty());
     }
@@ -158,7 +158,7 @@ TEST_F(ProfileFileTest, BinaryFileIsNeitherReadNorRewritten) {
         Store(bytes);
         EXPECT_EQ(m_file.ReadInt("Parameters", "Columns", -1), -1);
         EXPECT_TRUE(m_file.SectionNames().empty());
-        const storage::Status check = m_file.Check();
+        const base::Status check = m_file.Check();
         EXPECT_FALSE(check.IsOk());
         EXPECT_NE(check.Message().find(m_path.string()), std::string::npos) << check.Message();
 
@@ -171,7 +171,7 @@ TEST_F(ProfileFileTest, BinaryFileIsNeitherReadNorRewritten) {
 
 TEST_F(ProfileFileTest, FailedWriteKeepsTheOldValue) {
     ASSERT_TRUE(m_file.WriteString("Parameters", "Columns", "4").IsOk());
-    storage::FailNextAtomicWrite();
+    base::FailNextAtomicWrite();
     EXPECT_FALSE(m_file.WriteString("Parameters", "Columns", "2").IsOk());
     EXPECT_EQ(m_file.ReadInt("Parameters", "Columns", 0), 4);
 }

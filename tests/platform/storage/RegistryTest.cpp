@@ -1,6 +1,6 @@
 #include "platform/storage/Registry.h"
 
-#include "platform/storage/AtomicFile.h"
+#include "platform/base/AtomicFile.h"
 #include "tests/platform/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +86,7 @@ TEST_F(RegistryTest, RefusesPathsAndTextItCannotStore) {
         {kConfig + "\\Name", std::string("a\0b", 3)},
     };
     for (const auto& [path, value] : refused) {
-        const storage::Status status = m_registry.Write(path, value);
+        const base::Status status = m_registry.Write(path, value);
         EXPECT_FALSE(status.IsOk()) << path;
         EXPECT_FALSE(status.Message().empty());
         EXPECT_EQ(m_registry.Read(path), std::nullopt) << path;
@@ -138,7 +138,7 @@ TEST_F(RegistryTest, MalformedOrBinaryFileIsNeitherReadNorRewritten) {
     for (const std::string& bytes : cases) {
         WriteBytes(m_file, bytes);
         EXPECT_EQ(m_registry.Read(kConfig + "\\Loop Size"), std::nullopt);
-        const storage::Status check = m_registry.Check();
+        const base::Status check = m_registry.Check();
         EXPECT_FALSE(check.IsOk());
         EXPECT_NE(check.Message().find(m_file.string()), std::string::npos) << check.Message();
 
@@ -150,7 +150,7 @@ TEST_F(RegistryTest, MalformedOrBinaryFileIsNeitherReadNorRewritten) {
 
 TEST_F(RegistryTest, FailedWriteKeepsTheOldValue) {
     ASSERT_TRUE(m_registry.Write(kConfig + "\\Loop Size", 50).IsOk());
-    storage::FailNextAtomicWrite();
+    base::FailNextAtomicWrite();
     EXPECT_FALSE(m_registry.Write(kConfig + "\\Loop Size", 100).IsOk());
     EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Loop Size"), 50);
 }

@@ -1,9 +1,9 @@
 #include "plugin/bedlayout/CBedLayoutEdit.h"
 
+#include "platform/base/AtomicFile.h"
 #include "platform/hostlibs/inletutil/InletMessages.h"
 #include "platform/hostlibs/inletutil/RackFiles.h"
 #include "platform/hostlibs/shell/QuorixWindow.h"
-#include "platform/storage/AtomicFile.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/SystemInfo.h"
 #include "platform/win/Window.h"
@@ -238,7 +238,7 @@ TEST_F(BedLayoutEditTest, ASaveThatFailsPartWayKeepsEveryStoredLayout) {
     edited.GetLayout(1)->SetName("Renamed"); // Two would be deleted
     edited.RemoveLayout(2);                  // and so would Three
 
-    storage::FailNextAtomicWrite(); // the first rack file key of the save
+    base::FailNextAtomicWrite(); // the first rack file key of the save
     EXPECT_EQ(edit.SaveBedLayoutDB(edited), 0);
     EXPECT_EQ(IndexText(), before.at(IndexFile().string()));
     EXPECT_EQ(testsupport::ReadBytes(RackFile("Two")), before.at(RackFile("Two").string()));

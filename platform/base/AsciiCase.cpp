@@ -1,11 +1,27 @@
-#include "platform/storage/AsciiCase.h"
+#include "platform/base/AsciiCase.h"
 
 #include <algorithm>
 
-namespace storage {
+namespace base {
 
 char AsciiToLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char AsciiToUpper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string ToLowerAscii(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), AsciiToLower);
+    return out;
+}
+
+std::string ToUpperAscii(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), AsciiToUpper);
+    return out;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -27,4 +43,4 @@ int CompareIgnoreCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-} // namespace storage
+} // namespace base

@@ -1,5 +1,5 @@
-#include "platform/archive/ArchiveFile.h"
 #include "platform/archive/CArchiveS.h"
+#include "platform/base/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-class ArchiveFileTest : public ::testing::Test {
+class CArchiveSFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "archive-XXXXXX").string();
@@ -29,7 +29,7 @@ protected:
     std::filesystem::path m_Dir;
 };
 
-TEST_F(ArchiveFileTest, WriteReplacesFileAndLeavesNoTemporary) {
+TEST_F(CArchiveSFileTest, WriteReplacesFileAndLeavesNoTemporary) {
     const std::string path = (m_Dir / "method.l48").string();
     CArchiveS first;
     first.WriteInt32(1);
@@ -51,7 +51,7 @@ TEST_F(ArchiveFileTest, WriteReplacesFileAndLeavesNoTemporary) {
     EXPECT_TRUE(in.IsAtEnd());
 }
 
-TEST_F(ArchiveFileTest, FailuresAreReportedNotThrown) {
+TEST_F(CArchiveSFileTest, FailuresAreReportedNotThrown) {
     CArchiveS missing = CArchiveS::FromFile((m_Dir / "none").string());
     EXPECT_FALSE(missing.IsOk());
     EXPECT_NE(missing.GetError().find("none"), std::string::npos);
@@ -74,6 +74,23 @@ TEST_F(ArchiveFileTest, FailuresAreReportedNotThrown) {
     CArchiveS tooBig = CArchiveS::FromFile(path, 7);
     EXPECT_FALSE(tooBig.IsOk());
     EXPECT_NE(tooBig.GetError().find("larger"), std::string::npos);
+    EXPECT_TRUE(CArchiveS::FromFile(path, 8).IsOk()); // the limit itself is allowed
+}
+
+TEST_F(CArchiveSFileTest, FailedWriteKeepsTheOldFile) {
+    const std::string path = (m_Dir / "method.l48").string();
+    CArchiveS first;
+    first.WriteInt32(1);
+    ASSERT_TRUE(first.WriteToFile(path)) << first.GetError();
+
+    CArchiveS second;
+    second.WriteInt32(2);
+    base::FailNextAtomicWrite();
+    EXPECT_FALSE(second.WriteToFile(path));
+    EXPECT_NE(second.GetError().find(path), std::string::npos) << second.GetError();
+    EXPECT_EQ(FilesInDir(), 1u);
+    CArchiveS in = CArchiveS::FromFile(path);
+    EXPECT_EQ(in.ReadInt32(), 1);
 }
 
 } // namespace

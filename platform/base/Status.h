@@ -1,6 +1,6 @@
-// Outcome values of the storage layer. Nothing here throws across the
-// library's boundary: an operation answers a Status (success, or failure with
-// a message a person can read) or a Result<T> (a value, or such a failure).
+// Outcome values of our own libraries. Nothing throws across a library's
+// boundary: an operation answers a Status (success, or failure with a
+// message a person can read) or a Result<T> (a value, or such a failure).
 #pragma once
 
 #include <cassert>
@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-namespace storage {
+namespace base {
 
 class [[nodiscard]] Status {
 public:
@@ -18,7 +18,7 @@ public:
     static Status Failure(std::string message) {
         Status status;
         status.m_failed = true;
-        status.m_message = message.empty() ? "unknown storage failure" : std::move(message);
+        status.m_message = message.empty() ? "unknown failure" : std::move(message);
         return status;
     }
 
@@ -62,4 +62,4 @@ private:
     Status m_status;
 };
 
-} // namespace storage
+} // namespace base

@@ -1,0 +1,52 @@
+// Whole-file reads and atomic whole-file replacement.
+//
+// WriteFileAtomically writes the new bytes to a temporary file in the
+// target's directory (named "." + target name + ".tmp-" + a unique suffix,
+// hidden from directory listings), flushes it to disk, renames it over the
+// target and flushes the directory, so that a reader sees either the old
+// file or the new one, never a part of either. Every step is checked:
+// - a failure before the rename leaves the old file as it was and removes
+//   the temporary file;
+// - a failure to flush the directory after the rename is reported as well:
+//   the new bytes are in place but might not survive a power loss. A file
+//   system that cannot flush directories at all (EINVAL) counts as flushed.
+// An existing target's permission bits are kept; a new file gets 0666 less
+// the umask. The target's directory must exist.
+#pragma once
+
+#include "platform/base/Status.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+inline constexpr std::size_t kNoFileSizeLimit = std::numeric_limits<std::size_t>::max();
+
+// The bytes of the regular file at path; nullopt when there is no file
+// there; a failure when it exists but cannot be read, is not a regular file
+// (a directory, a pipe: nothing that could block) or holds more than
+// maxBytes.
+Result<std::optional<std::string>> ReadFileBytes(const std::filesystem::path& path,
+                                                 std::size_t maxBytes = kNoFileSizeLimit);
+
+Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// The steps of WriteFileAtomically a test can make fail.
+enum class AtomicWriteStep {
+    Create,        // creating the temporary file
+    Write,         // writing, flushing and closing it
+    Rename,        // renaming it over the target
+    SyncDirectory, // flushing the directory after the rename
+};
+
+// Test seam: the next WriteFileAtomically in this process fails at `step`
+// as if the system call had failed there, and then does what a real
+// failure at that step does. Process-wide; cleared by the write it affects.
+void FailNextAtomicWrite(AtomicWriteStep step = AtomicWriteStep::Rename);
+
+} // namespace base
