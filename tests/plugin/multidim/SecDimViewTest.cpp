@@ -141,7 +141,7 @@ TEST_F(SecDimViewTest, AddingATableAppendsItsPage) {
     EXPECT_EQ(UpdateView(2), 1);
     EXPECT_EQ(h.MultiDim().GetNumSecDimGradients(), 3);
     EXPECT_TRUE(h.harness.Document().IsModified()); // the method changed
-    EXPECT_EQ(h.MethodTable(3), Table({0.0f})); // a new table holds one default entry
+    EXPECT_EQ(h.MethodTable(3), Table({0.0f}));     // a new table holds one default entry
     EXPECT_EQ(h.TabCaptions(), (Strings{"Mobile Phase", "1D Gradient", "2D-1", "2D-2", "2D-3"}));
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(h.harness.Frame().GetActiveView(), &h.Pump());
