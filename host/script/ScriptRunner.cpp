@@ -5,11 +5,13 @@
 #include "platform/simuser/SurfaceDump.h"
 #include "platform/storage/Registry.h"
 #include "platform/text/NumberText.h"
+#include "platform/win/Help.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Timers.h"
 #include "platform/win/UserInterface.h"
 #include "platform/win/Window.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -251,11 +253,23 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& w) {
     if (command == "kernel") {
         return CommandKernel(w);
     }
-    if (command == "process") {
-        return CommandProcess(w);
+    if (command == "launcher") {
+        if (args != 1 || (w[1] != "record" && w[1] != "start")) {
+            return usage("launcher record|start");
+        }
+        return HostResult(m_host.RecordProcesses(w[1] == "record"));
     }
-    if (command == "file") {
-        return CommandFile(w);
+    if (command == "validate") {
+        const auto reason = args == 1 ? text::ParseInt(w[1]) : std::nullopt;
+        if (!reason) {
+            return usage("validate N");
+        }
+        const std::optional<int> answer = m_host.ValidateMethod(*reason);
+        if (!answer) {
+            return Fail("no command menu checks the method");
+        }
+        m_out << "validate " << *reason << ": " << *answer << '\n';
+        return true;
     }
     if (command == "tick") {
         const auto ms = args == 1 ? text::ParseUInt(w[1]) : std::nullopt;
@@ -266,6 +280,13 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& w) {
         return true;
     }
     if (command == "dump") {
+        if (args == 1 && w[1] == "menu") {
+            m_out << m_host.DescribeMenus();
+            return true;
+        }
+        if (args != 0) {
+            return usage("dump [menu]");
+        }
         m_out << m_user.Dump();
         return true;
     }
@@ -290,23 +311,73 @@ bool ScriptRunner::CommandNew(const std::vector<std::string>& w) {
     return HostResult(m_host.New(file, type));
 }
 
-bool ScriptRunner::CommandBox(const std::vector<std::string>& w) {
-    if (w.size() < 2 || w.size() > 3) {
-        return Fail("usage: box TEXT [BUTTON]");
-    }
+namespace {
+
+// A box line: box TEXT [BUTTON] [--caption C] [--icon ICON].
+struct BoxLine {
+    std::optional<std::string> text; // none for "*"
     int answer = simuser::SimulatedUser::kDefaultAnswer;
-    if (w.size() == 3) {
-        answer = win::ButtonFromCaption(w[2]);
-        if (answer == 0) {
-            return Fail("unknown button " + Quoted(w[2]));
+    simuser::SimulatedUser::BoxLooks looks;
+};
+
+std::optional<win::MessageBoxIcon> IconFromWord(const std::string& word) {
+    for (const win::MessageBoxIcon icon :
+         {win::MessageBoxIcon::None, win::MessageBoxIcon::Information, win::MessageBoxIcon::Warning,
+          win::MessageBoxIcon::Error, win::MessageBoxIcon::Question}) {
+        if (word == win::IconName(icon)) {
+            return icon;
         }
     }
-    // A box line outside a box announces the next one.
-    if (w[1] == "*") {
-        m_user.ExpectAnyBox(answer);
-    } else {
-        m_user.ExpectBox(w[1], answer);
+    return std::nullopt;
+}
+
+// The box line's parts, or why it cannot be read.
+std::string ReadBoxLine(const std::vector<std::string>& w, BoxLine& line) {
+    constexpr const char* kUsage =
+        "usage: box TEXT [BUTTON] [--caption C] [--icon none|information|warning|error|question]";
+    if (w.size() < 2) {
+        return kUsage;
     }
+    if (w[1] != "*") {
+        line.text = w[1];
+    }
+    bool answered = false;
+    for (std::size_t i = 2; i < w.size(); ++i) {
+        if (w[i] == "--caption" || w[i] == "--icon") {
+            if (i + 1 >= w.size()) {
+                return kUsage;
+            }
+            const std::string& value = w[++i];
+            if (w[i - 1] == "--caption") {
+                line.looks.caption = value;
+            } else if (const auto icon = IconFromWord(value)) {
+                line.looks.icon = icon;
+            } else {
+                return "unknown icon " + Quoted(value) +
+                       " (none, information, warning, error or question)";
+            }
+        } else if (!answered) {
+            line.answer = win::ButtonFromCaption(w[i]);
+            if (line.answer == 0) {
+                return "unknown button " + Quoted(w[i]);
+            }
+            answered = true;
+        } else {
+            return kUsage;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool ScriptRunner::CommandBox(const std::vector<std::string>& w) {
+    BoxLine line;
+    if (const std::string error = ReadBoxLine(w, line); !error.empty()) {
+        return Fail(error);
+    }
+    // A box line outside a box announces the next one.
+    m_user.ExpectBox(line.text, line.answer, line.looks);
     return true;
 }
 
@@ -327,24 +398,26 @@ int ScriptRunner::BoxFallback(const win::MessageBoxRequest& request) {
             continue;
         }
         const auto& w = lexed.words;
-        if (w[0] != "box" || w.size() < 2 || w.size() > 3) {
+        if (w[0] != "box") {
             Fail("a message box " + Quoted(request.text) + " opened; expected a box line, found " +
                  Quoted(m_lines[m_current]));
             return fallback;
         }
-        if (w[1] != "*" && w[1] != request.text) {
-            Fail("expected message box " + Quoted(w[1]) + ", found " + Quoted(request.text));
+        BoxLine line;
+        if (const std::string error = ReadBoxLine(w, line); !error.empty()) {
+            Fail(error);
             return fallback;
         }
-        if (w.size() == 2) {
+        if (line.text && *line.text != request.text) {
+            Fail("expected message box " + Quoted(*line.text) + ", found " + Quoted(request.text));
             return fallback;
         }
-        const int answer = win::ButtonFromCaption(w[2]);
-        if (answer == 0) {
-            Fail("unknown button " + Quoted(w[2]));
+        if (const std::string wrong = simuser::SimulatedUser::CheckBoxLooks(request, line.looks);
+            !wrong.empty()) {
+            Fail(wrong);
             return fallback;
         }
-        return answer;
+        return line.answer == simuser::SimulatedUser::kDefaultAnswer ? fallback : line.answer;
     }
     Fail("unexpected message box " + Quoted(request.text) + " at the end of the script");
     return fallback;
@@ -362,6 +435,46 @@ int ScriptRunner::ModalFallback(win::HWND dialog) {
 bool ScriptRunner::CommandExpect(const std::vector<std::string>& w) {
     if (w.size() < 3) {
         return Fail("usage: expect TARGET PROPERTY [VALUE]");
+    }
+    // What is not a control: files, started programs, help, the menus and
+    // the method check.
+    if (w[1] == "file") {
+        return ExpectFile(w);
+    }
+    if (w[1] == "started") {
+        return ExpectStarted(w);
+    }
+    if (w[1] == "help") {
+        if (w.size() != 3) {
+            return Fail("usage: expect help TOPIC");
+        }
+        const auto& requests = win::HelpRequests();
+        const std::string found = requests.empty() ? "none" : std::to_string(requests.back().topic);
+        return Check(found == w[2], "help topic " + w[2], found);
+    }
+    if (w[1] == "menu") {
+        if (w.size() != 4 || (w[3] != "enabled" && w[3] != "disabled")) {
+            return Fail("usage: expect menu ITEM enabled|disabled");
+        }
+        const std::optional<bool> enabled = m_host.IsMenuItemEnabled(w[2]);
+        if (!enabled) {
+            return Fail("no menu has an item " + Quoted(w[2]) + "; the items are:\n" +
+                        m_host.DescribeMenus());
+        }
+        return Check(*enabled == (w[3] == "enabled"), "the menu item " + Quoted(w[2]) + " " + w[3],
+                     *enabled ? "enabled" : "disabled");
+    }
+    if (w[1] == "validate") {
+        const auto reason = w.size() == 4 ? text::ParseInt(w[2]) : std::nullopt;
+        if (!reason || (w[3] != "0" && w[3] != "1")) {
+            return Fail("usage: expect validate N 0|1");
+        }
+        const std::optional<int> answer = m_host.ValidateMethod(*reason);
+        if (!answer) {
+            return Fail("no command menu checks the method");
+        }
+        return Check(std::to_string(*answer) == w[3], "validate " + w[2] + " to answer " + w[3],
+                     std::to_string(*answer));
     }
     const std::string shown = w[1];
     const std::string target = Resolve(w[1]);
@@ -505,35 +618,101 @@ bool ScriptRunner::CommandConfig(const std::vector<std::string>& w) {
 
 namespace hostscript {
 
-bool ScriptRunner::CommandProcess(const std::vector<std::string>& w) {
-    if ((w.size() != 3 && w.size() != 4) || w[1] != "expect") {
-        return Fail("usage: process expect PROGRAM [ARGUMENT]");
+// expect started PROGRAM [ARG ...]: each word is compared with the whole
+// word that was started when it holds a "/", else with its file name.
+bool ScriptRunner::ExpectStarted(const std::vector<std::string>& w) {
+    if (w.size() < 3) {
+        return Fail("usage: expect started PROGRAM [ARG ...]");
     }
     const std::optional<ProcessCall> last = m_host.LastProcess();
     if (!last) {
         return Fail("expected the program " + Quoted(w[2]) + " to be started, found none");
     }
-    std::string found = FileName(last->program);
-    std::string expected = w[2];
-    if (w.size() == 4) {
-        found += " " + (last->args.empty() ? std::string() : FileName(last->args.front()));
-        expected += " " + w[3];
+    std::vector<std::string> started{last->program};
+    started.insert(started.end(), last->args.begin(), last->args.end());
+    std::string expected;
+    std::string found;
+    bool same = started.size() == w.size() - 2;
+    for (std::size_t i = 0; i < started.size(); ++i) {
+        const std::string* word = i + 2 < w.size() ? &w[i + 2] : nullptr;
+        const bool whole = word != nullptr && word->find('/') != std::string::npos;
+        const std::string shown = whole ? started[i] : FileName(started[i]);
+        found += (i == 0 ? "" : " ") + shown;
+        same = same && word != nullptr && *word == shown;
     }
-    return Check(found == expected, "the program " + Quoted(expected), Quoted(found));
+    for (std::size_t i = 2; i < w.size(); ++i) {
+        expected += (i == 2 ? "" : " ") + w[i];
+    }
+    return Check(same, "the program " + Quoted(expected) + " started", Quoted(found));
 }
 
-bool ScriptRunner::CommandFile(const std::vector<std::string>& w) {
-    if (w.size() != 4 || w[1] != "expect") {
-        return Fail("usage: file expect FILE TEXT");
+// expect file PATH line N TEXT | lines N | absent | crlf | holds TEXT.
+bool ScriptRunner::ExpectFile(const std::vector<std::string>& w) {
+    constexpr const char* kUsage =
+        "usage: expect file PATH line N TEXT|lines N|absent|crlf|holds TEXT";
+    if (w.size() < 4) {
+        return Fail(kUsage);
     }
-    std::ifstream in(w[2], std::ios::binary);
-    if (!in) {
-        return Fail("expected the file " + Quoted(w[2]) + ", found none");
+    const std::string& path = w[2];
+    const std::string& property = w[3];
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    if (property == "absent") {
+        return w.size() == 4 ? Check(!exists, "no file " + Quoted(path), "one") : Fail(kUsage);
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return Check(content.str().find(w[3]) != std::string::npos,
-                 "the file " + Quoted(w[2]) + " to hold " + Quoted(w[3]), "it does not");
+    if (!exists) {
+        return Fail("expected the file " + Quoted(path) + ", found none");
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    if (!in && !in.eof()) {
+        return Fail("cannot read the file " + Quoted(path));
+    }
+    const std::string content = read.str();
+    // Lines end with LF; a CR before it stays part of the line, as it is.
+    std::vector<std::string> lines;
+    std::istringstream split(content);
+    for (std::string line; std::getline(split, line);) {
+        lines.push_back(line);
+    }
+    if (property == "holds" && w.size() == 5) {
+        return Check(content.find(w[4]) != std::string::npos,
+                     "the file " + Quoted(path) + " to hold " + Quoted(w[4]), "it does not");
+    }
+    if (property == "crlf" && w.size() == 4) {
+        std::size_t bare = 0;
+        for (std::size_t i = 0; i < content.size(); ++i) {
+            if (content[i] == '\n' && (i == 0 || content[i - 1] != '\r')) {
+                ++bare;
+            }
+        }
+        return Check(bare == 0 && !lines.empty(),
+                     "every line of " + Quoted(path) + " to end with CR LF",
+                     std::to_string(bare) + " lines ending with LF alone");
+    }
+    if (property == "lines" && w.size() == 5) {
+        return Check(std::to_string(lines.size()) == w[4],
+                     Quoted(path) + " with " + w[4] + " lines", std::to_string(lines.size()));
+    }
+    if (property == "line" && w.size() == 6) {
+        const auto n = Count(w[4]);
+        if (!n) {
+            return Fail(kUsage);
+        }
+        if (static_cast<std::size_t>(*n) > lines.size()) {
+            return Fail("expected line " + w[4] + " of " + Quoted(path) + ", found " +
+                        std::to_string(lines.size()) + " lines");
+        }
+        std::string line = lines[static_cast<std::size_t>(*n - 1)];
+        // A CR LF line end shows as the text before it unless TEXT ends in CR.
+        if (!line.empty() && line.back() == '\r' && (w[5].empty() || w[5].back() != '\r')) {
+            line.pop_back();
+        }
+        return Check(line == w[5], "line " + w[4] + " of " + Quoted(path) + " " + Quoted(w[5]),
+                     Quoted(line));
+    }
+    return Fail(kUsage);
 }
 
 } // namespace hostscript

@@ -40,8 +40,8 @@ private:
     bool CommandExpect(const std::vector<std::string>& words);
     bool CommandConfig(const std::vector<std::string>& words);
     bool CommandKernel(const std::vector<std::string>& words);
-    bool CommandProcess(const std::vector<std::string>& words);
-    bool CommandFile(const std::vector<std::string>& words);
+    bool ExpectStarted(const std::vector<std::string>& words);
+    bool ExpectFile(const std::vector<std::string>& words);
     bool HostResult(const HostError& error);
     bool UserAction(bool done);
 

@@ -128,11 +128,29 @@ bool SimulatedUser::VerifyAllDone() {
 }
 
 void SimulatedUser::ExpectBox(const std::string& text, int answer) {
-    m_boxExpectations.push_back({text, answer});
+    m_boxExpectations.push_back({text, answer, {}});
 }
 
 void SimulatedUser::ExpectAnyBox(int answer) {
-    m_boxExpectations.push_back({std::nullopt, answer});
+    m_boxExpectations.push_back({std::nullopt, answer, {}});
+}
+
+void SimulatedUser::ExpectBox(std::optional<std::string> text, int answer, BoxLooks looks) {
+    m_boxExpectations.push_back({std::move(text), answer, std::move(looks)});
+}
+
+std::string SimulatedUser::CheckBoxLooks(const win::MessageBoxRequest& request,
+                                         const BoxLooks& looks) {
+    if (looks.caption && *looks.caption != request.caption) {
+        return "expected the message box " + Quoted(request.text) + " with the caption " +
+               Quoted(*looks.caption) + ", found " + Quoted(request.caption);
+    }
+    if (looks.icon && *looks.icon != request.icon) {
+        return "expected the message box " + Quoted(request.text) + " with the icon " +
+               win::IconName(*looks.icon) + ", found " +
+               win::IconName(request.icon);
+    }
+    return {};
 }
 
 void SimulatedUser::OnModal(ModalHandler handler) {
@@ -146,6 +164,10 @@ int SimulatedUser::AnswerBox(const win::MessageBoxRequest& request, ShownBox& sh
         if (expectation.text && *expectation.text != request.text) {
             Fail("expected the message box " + Quoted(*expectation.text) + " but got the " +
                  DescribeBox(request));
+            return request.defaultButton;
+        }
+        if (const std::string wrong = CheckBoxLooks(request, expectation.looks); !wrong.empty()) {
+            Fail(wrong);
             return request.defaultButton;
         }
         shown.expected = true;

@@ -120,6 +120,15 @@ public:
     // does an answer that is not one of the box's buttons.
     void ExpectBox(const std::string& text, int answer = kDefaultAnswer);
     void ExpectAnyBox(int answer = kDefaultAnswer);
+    // What a box must show besides its text; a part left out is not checked.
+    struct BoxLooks {
+        std::optional<std::string> caption;
+        std::optional<win::MessageBoxIcon> icon;
+    };
+    void ExpectBox(std::optional<std::string> text, int answer, BoxLooks looks);
+    // The failure, worded for the person, when the box does not look so;
+    // empty when it does.
+    static std::string CheckBoxLooks(const win::MessageBoxRequest& request, const BoxLooks& looks);
     void SetBoxFallback(BoxFallback fallback) { m_boxFallback = std::move(fallback); }
     const std::vector<ShownBox>& Boxes() const { return m_boxes; }
     std::size_t PendingBoxes() const { return m_boxExpectations.size(); }
@@ -174,6 +183,7 @@ private:
     struct BoxExpectation {
         std::optional<std::string> text; // nullopt: any box
         int answer = kDefaultAnswer;
+        BoxLooks looks;
     };
 
     Place CurrentPlace() const;

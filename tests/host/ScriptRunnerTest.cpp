@@ -5,6 +5,7 @@
 #include "platform/afx/Dialog.h"
 #include "platform/afx/MessageBox.h"
 #include "platform/storage/Registry.h"
+#include "platform/win/Help.h"
 #include "platform/win/Styles.h"
 
 #include "tests/support/Scratch.h"
@@ -94,11 +95,23 @@ public:
     hostscript::HostError SetKernelRunning(bool) override { return std::nullopt; }
     std::optional<hostscript::KernelCall> LastKernelRequest() override { return std::nullopt; }
     std::optional<hostscript::ProcessCall> LastProcess() override { return process; }
+    hostscript::HostError RecordProcesses(bool on) override {
+        recording = on;
+        return std::nullopt;
+    }
+    std::optional<int> ValidateMethod(int) override { return validation; }
+    std::optional<bool> IsMenuItemEnabled(const std::string& item) override {
+        return item == "Wet &Prime" ? std::optional<bool>(menuEnabled) : std::nullopt;
+    }
+    std::string DescribeMenus() override { return "  \"Wet &Prime\"\n"; }
     win::HWND ActiveSurface() override { return page.m_hWnd; }
     win::HWND ActiveView() override { return page.m_hWnd; }
 
     FakePage page;
     std::optional<hostscript::ProcessCall> process;
+    bool recording = false;
+    bool menuEnabled = true;
+    int validation = 1;
 };
 
 class ScriptRunnerTest : public ::testing::Test {
@@ -226,25 +239,90 @@ TEST_F(ScriptRunnerTest, ConfigValuesAreIntegersOrText) {
     EXPECT_EQ(missing.message, "expected \"Inlets\\X\\Other\" \"1\", found no value");
 }
 
-TEST_F(ScriptRunnerTest, StartedProgramsAndFilesAreCheckedByName) {
-    const auto none = Run("process expect viewer\n");
+TEST_F(ScriptRunnerTest, StartedProgramsAreCheckedByNameOrWholePath) {
+    const auto none = Run("expect started viewer\n");
     EXPECT_EQ(none.message, "expected the program \"viewer\" to be started, found none");
     host.process = hostscript::ProcessCall{"/usr/bin/viewer", {"/data/RUN.L48.TXT"}};
-    const auto started = Run("process expect viewer\nprocess expect viewer RUN.L48.TXT\n");
+    const auto started = Run("expect started viewer RUN.L48.TXT\n"
+                             "expect started /usr/bin/viewer /data/RUN.L48.TXT\n");
     EXPECT_TRUE(started.ok) << started.line << ": " << started.message;
-    const auto other = Run("process expect viewer OTHER.TXT\n");
-    EXPECT_EQ(other.message,
-              "expected the program \"viewer OTHER.TXT\", found \"viewer RUN.L48.TXT\"");
+    for (const char* wrong : {"expect started viewer\n", "expect started viewer OTHER.TXT\n",
+                              "expect started viewer RUN.L48.TXT more\n"}) {
+        const auto r = Run(wrong);
+        EXPECT_FALSE(r.ok) << wrong;
+        EXPECT_NE(r.message.find("found \"viewer RUN.L48.TXT\""), std::string::npos) << r.message;
+    }
+}
 
+TEST_F(ScriptRunnerTest, FilesAreReadLineByLineAsWritten) {
     const std::string file = root.File("synopsis.txt");
     testsupport::WriteBytes(file, "  Time\tFlow\r\n  0.00\t1.000\r\n");
-    const auto holds = Run("file expect \"" + file + "\" \"0.00\\t1.000\"\n");
-    EXPECT_TRUE(holds.ok) << holds.line << ": " << holds.message;
-    const auto lacks = Run("file expect \"" + file + "\" 2.00\n");
-    EXPECT_EQ(lacks.message,
-              "expected the file \"" + file + "\" to hold \"2.00\", found it does not");
-    const auto missing = Run("file expect nowhere.txt x\n");
-    EXPECT_EQ(missing.message, "expected the file \"nowhere.txt\", found none");
+    const auto passes =
+        Run("expect file \"" + file + "\" lines 2\n" + "expect file \"" + file +
+            "\" line 2 \"  0.00\\t1.000\"\n" + "expect file \"" + file + "\" crlf\n" +
+            "expect file \"" + file + "\" holds Flow\n" + "expect file nowhere.txt absent\n");
+    EXPECT_TRUE(passes.ok) << passes.line << ": " << passes.message;
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const Case fails[] = {
+        {"expect file \"" + file + "\" lines 3", "expected \"" + file + "\" with 3 lines, found 2"},
+        {"expect file \"" + file + "\" line 1 Time",
+         "expected line 1 of \"" + file + "\" \"Time\", found \"  Time\tFlow\""},
+        {"expect file \"" + file + "\" line 3 x",
+         "expected line 3 of \"" + file + "\", found 2 lines"},
+        {"expect file \"" + file + "\" absent", "expected no file \"" + file + "\", found one"},
+        {"expect file nowhere.txt lines 1", "expected the file \"nowhere.txt\", found none"},
+    };
+    for (const Case& c : fails) {
+        EXPECT_EQ(Run(c.line + "\n").message, c.message) << c.line;
+    }
+    testsupport::WriteBytes(file, "one\r\ntwo\n");
+    EXPECT_EQ(Run("expect file \"" + file + "\" crlf\n").message,
+              "expected every line of \"" + file +
+                  "\" to end with CR LF, found 1 lines ending "
+                  "with LF alone");
+}
+
+TEST_F(ScriptRunnerTest, TheMenuTheMethodCheckAndHelpAreChecked) {
+    host.menuEnabled = true;
+    host.validation = 1;
+    win::ClearHelpRequests();
+    win::WinHelp({}, "Inlets.HLP", win::HELP_CONTEXT, 317);
+    const auto passes = Run("expect menu \"Wet &Prime\" enabled\n"
+                            "validate 1\n"
+                            "expect validate 1 1\n"
+                            "expect help 317\n"
+                            "launcher record\n");
+    EXPECT_TRUE(passes.ok) << passes.line << ": " << passes.message;
+    EXPECT_NE(out.str().find("validate 1: 1\n"), std::string::npos);
+    EXPECT_TRUE(host.recording);
+    host.menuEnabled = false;
+    host.validation = 0;
+    EXPECT_EQ(Run("expect menu \"Wet &Prime\" enabled\n").message,
+              "expected the menu item \"Wet &Prime\" enabled, found disabled");
+    EXPECT_EQ(Run("expect validate 1 1\n").message, "expected validate 1 to answer 1, found 0");
+    EXPECT_EQ(Run("expect help 302\n").message, "expected help topic 302, found 317");
+    EXPECT_EQ(Run("expect menu Other enabled\n").message,
+              "no menu has an item \"Other\"; the items are:\n  \"Wet &Prime\"\n");
+}
+
+TEST_F(ScriptRunnerTest, ABoxsCaptionAndIconAreCheckedWhenAsked) {
+    const auto passes =
+        Run("click ADD\n"
+            "box \"First entry must have time 0.0\" OK --caption Lumora --icon warning\n"
+            "box * --icon warning\n"
+            "click ADD\n");
+    EXPECT_TRUE(passes.ok) << passes.line << ": " << passes.message;
+    EXPECT_EQ(Run("click ADD\nbox * --icon error\n").message,
+              "expected the message box \"First entry must have time 0.0\" with the icon error, "
+              "found warning");
+    EXPECT_EQ(Run("click ADD\nbox * --caption Gradient\n").message,
+              "expected the message box \"First entry must have time 0.0\" with the caption "
+              "\"Gradient\", found \"Lumora\"");
+    EXPECT_EQ(Run("click ADD\nbox * --icon big\n").message,
+              "unknown icon \"big\" (none, information, warning, error or question)");
 }
 
 TEST_F(ScriptRunnerTest, AByteOrderMarkAndTrailingCommentsAreNoPartOfTheLines) {
