@@ -152,23 +152,16 @@ bool CLumoraM41AutosamplerViewInjectParams::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
+    if (auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData())) {
+        SetLoopOfflineBound(data->GetMethod()->GetPumpInitConds().GetRunTime());
     }
-    const CLumoraM48Method& method = *data->GetMethod();
-    SetLoopOfflineBound(method.GetPumpInitConds().GetRunTime());
-    if (!store) {
-        m_Inject = method.GetAutosamplerInject();
-        UpdateCBIndex();
-        return true;
-    }
-    // Volume and vial are the "Inject" dialog's: the method's values stand,
-    // whatever that dialog changed since this page loaded.
-    const CAutosamplerInjectM48& stored = method.GetAutosamplerInject();
-    m_Inject.SetInjectionVolume(stored.GetInjectionVolume());
-    m_Inject.SetVialReference(stored.GetVialReference());
-    StoreMethodSection(*this, *data, m_Inject, &CLumoraM48Method::GetAutosamplerInject,
-                       &CLumoraM48Method::SetAutosamplerInject);
-    return true;
+    return ExchangeMethodSection(
+        *this, store, m_Inject, &CLumoraM48Method::GetAutosamplerInject,
+        &CLumoraM48Method::SetAutosamplerInject, [this] { UpdateCBIndex(); },
+        [](CAutosamplerInjectM48& working, const CAutosamplerInjectM48& stored) {
+            // Volume and vial are the "Inject" dialog's: the method's values
+            // stand, whatever that dialog changed since this page loaded.
+            working.SetInjectionVolume(stored.GetInjectionVolume());
+            working.SetVialReference(stored.GetVialReference());
+        });
 }

@@ -7,7 +7,6 @@
 #include "plugin/pump/EventsResource.h"
 #include "plugin/pump/SharedValidators.h"
 
-#include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/ConfigurationStore.h"
 #include "plugin/core/GuardedExchange.h"
 #include "plugin/core/ScopedFlag.h"
@@ -70,6 +69,21 @@ PanelGroup GroupOf(const std::string& name) {
     return StringToEventType(name, event) != 0 ? GroupOf(event) : PanelGroup::None;
 }
 
+// The page's part of the method: the pump events section's table.
+CEventTable EventTableOf(const CLumoraM48Method& method) {
+    return method.GetPumpEvents().GetEventTable();
+}
+
+// False for more entries than a method holds; ADD never lets that happen.
+bool PutEventTable(CLumoraM48Method& method, const CEventTable& table) {
+    CPumpEvents section = method.GetPumpEvents();
+    if (!section.SetEventTable(table)) {
+        return false;
+    }
+    method.SetPumpEvents(section);
+    return true;
+}
+
 } // namespace
 
 CLumoraM41PumpViewEvents::CLumoraM41PumpViewEvents()
@@ -81,34 +95,17 @@ CLumoraM41PumpViewEvents::~CLumoraM41PumpViewEvents() {
     DestroyEventDialog();
 }
 
-CLumoraM48ViewsData* CLumoraM41PumpViewEvents::GetViewsData() const {
-    return dynamic_cast<CLumoraM48ViewsData*>(GetData());
-}
-
 // The method
 
 bool CLumoraM41PumpViewEvents::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    CLumoraM48ViewsData* data = GetViewsData();
-    if (data == nullptr) {
-        return true;
-    }
-    if (!store) {
-        m_EventTable = data->GetMethod()->GetPumpEvents().GetEventTable();
+    return ExchangeMethodSection(*this, store, m_EventTable, EventTableOf, PutEventTable, [this] {
         if (HasWindow()) {
             OnUpdate();
         }
-        return true;
-    }
-    CPumpEvents section = data->GetMethod()->GetPumpEvents();
-    if (!section.SetEventTable(m_EventTable)) {
-        return false; // more entries than a method holds; ADD never lets that happen
-    }
-    StoreMethodSection(*this, *data, section, &CLumoraM48Method::GetPumpEvents,
-                       &CLumoraM48Method::SetPumpEvents);
-    return true;
+    });
 }
 
 // Set-up and field exchange

@@ -26,8 +26,6 @@
 #include <memory>
 #include <string>
 
-class CLumoraM48ViewsData;
-
 class CLumoraM41PumpViewEvents : public CGenericPropertyPage {
     LUMORA_DECLARE_DYNCREATE(CLumoraM41PumpViewEvents)
 public:
@@ -107,7 +105,6 @@ protected:
     void OnKillfocusEditTime();
 
 private:
-    CLumoraM48ViewsData* GetViewsData() const;
     // Runs an exchange of some fields in one direction: false when a check
     // failed. While it runs the page's focus handler does nothing.
     bool ExchangeFields(bool store, const std::function<void(afx::CDataExchange*)>& exchange);

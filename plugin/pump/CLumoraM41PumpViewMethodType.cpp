@@ -8,7 +8,6 @@
 #include "plugin/pump/CWetPrimeDialog.h"
 #include "plugin/pump/MethodTypeResource.h"
 
-#include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/StoreMethodSection.h"
 
 #include "platform/afx/DataExchange.h"
@@ -35,25 +34,16 @@ bool CLumoraM41PumpViewMethodType::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
-    }
-    if (!store) {
-        const CPumpMethodType section = data->GetMethod()->GetPumpMethodType();
-        m_MethodType.SetType(section.GetType());
-        // The method's section replaces whatever the panel shown holds, so
-        // a panel that has to go is not read first.
-        if (TypeDialogChangeRequired(section.GetTypeString())) {
-            DestroyTypeDialog();
-        }
-        UpdateTypeRadio();
-        m_MethodType = section;
-        return true;
-    }
-    StoreMethodSection(*this, *data, m_MethodType, &CLumoraM48Method::GetPumpMethodType,
-                       &CLumoraM48Method::SetPumpMethodType);
-    return true;
+    return ExchangeMethodSection(*this, store, m_MethodType, &CLumoraM48Method::GetPumpMethodType,
+                                 &CLumoraM48Method::SetPumpMethodType, [this] {
+                                     // The method's section replaces whatever the panel
+                                     // shown holds, so a panel that has to go is not
+                                     // read first.
+                                     if (TypeDialogChangeRequired(m_MethodType.GetTypeString())) {
+                                         DestroyTypeDialog();
+                                     }
+                                     UpdateTypeRadio();
+                                 });
 }
 
 void CLumoraM41PumpViewMethodType::UpdateTypeRadio() {
