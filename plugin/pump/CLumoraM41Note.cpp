@@ -72,6 +72,12 @@ void CLumoraM41Note::DoDataExchange(afx::CDataExchange* pDX) {
         afx::ShowFieldMessage(afx::MaxCharsMessage(limit));
         pDX->Fail();
     }
+    // Any other text the method would not take as its note (bytes that are
+    // no UTF-8) is refused here too, so that the store never drops it.
+    if (!CLumoraMultDimMethod().SetNote(text)) {
+        afx::ShowFieldMessage(s_pszUnstorableNote);
+        pDX->Fail();
+    }
     m_strNote = text;
 }
 
