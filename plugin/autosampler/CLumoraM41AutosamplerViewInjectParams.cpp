@@ -3,9 +3,10 @@
 #include "plugin/autosampler/AutosamplerResource.h"
 
 #include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/RecordFieldExchange.h"
 #include "plugin/core/StoreMethodSection.h"
 
-#include "platform/hostlibs/inletutil/FloatExchange.h"
+#include "platform/afx/DataExchange.h"
 
 LUMORA_IMPLEMENT_DYNCREATE(CLumoraM41AutosamplerViewInjectParams, CGenericPropertyPage)
 
@@ -123,25 +124,23 @@ void CLumoraM41AutosamplerViewInjectParams::DoDataExchange(afx::CDataExchange* p
     afx::DDX_Control(pDX, IDC_INJPARAMS_INJECT_TYPE, m_cbInjectType);
     afx::DDX_Control(pDX, IDC_INJPARAMS_FILL_MODE, m_cbFillMode);
 
-    float preSampleAir = m_Inject.GetPreSampleAir();
-    DDX_EditFloat(pDX, IDC_INJPARAMS_PRE_SAMPLE_AIR, preSampleAir, 1);
-    DDV_MinMaxFloat(pDX, preSampleAir, s_fAirMin, s_fAirMax);
-    m_Inject.SetPreSampleAir(preSampleAir);
+    DDX_FloatField(pDX, IDC_INJPARAMS_PRE_SAMPLE_AIR, m_Inject,
+                   &CAutosamplerInjectM48::GetPreSampleAir, &CAutosamplerInjectM48::SetPreSampleAir,
+                   1, s_fAirMin, s_fAirMax);
 
-    float postSampleAir = m_Inject.GetPostSampleAir();
-    DDX_EditFloat(pDX, IDC_INJPARAMS_POST_SAMPLE_AIR, postSampleAir, 1);
-    DDV_MinMaxFloat(pDX, postSampleAir, s_fAirMin, s_fAirMax);
-    m_Inject.SetPostSampleAir(postSampleAir);
+    DDX_FloatField(pDX, IDC_INJPARAMS_POST_SAMPLE_AIR, m_Inject,
+                   &CAutosamplerInjectM48::GetPostSampleAir,
+                   &CAutosamplerInjectM48::SetPostSampleAir, 1, s_fAirMin, s_fAirMax);
 
-    float loopOfflineTime = m_Inject.GetLoopOfflineTime();
-    DDX_EditFloat(pDX, IDC_INJPARAMS_LOOP_OFFLINE_TIME, loopOfflineTime, 2);
-    DDV_MinMaxFloat(pDX, loopOfflineTime, s_fLoopOfflineTimeMin, GetLoopOfflineBound());
-    m_Inject.SetLoopOfflineTime(loopOfflineTime);
+    DDX_FloatField(pDX, IDC_INJPARAMS_LOOP_OFFLINE_TIME, m_Inject,
+                   &CAutosamplerInjectM48::GetLoopOfflineTime,
+                   &CAutosamplerInjectM48::SetLoopOfflineTime, 2, s_fLoopOfflineTimeMin,
+                   GetLoopOfflineBound());
 
-    float overfillFactor = m_Inject.GetOverfillFactor();
-    afx::DDX_Text(pDX, IDC_INJPARAMS_OVERFILL_FACTOR, overfillFactor);
-    DDV_MinMaxFloat(pDX, overfillFactor, s_fOverfillFactorMin, s_fOverfillFactorMax);
-    m_Inject.SetOverfillFactor(overfillFactor);
+    DDX_FloatField(pDX, IDC_INJPARAMS_OVERFILL_FACTOR, m_Inject,
+                   &CAutosamplerInjectM48::GetOverfillFactor,
+                   &CAutosamplerInjectM48::SetOverfillFactor, kFieldAnyDecimals,
+                   s_fOverfillFactorMin, s_fOverfillFactorMax);
 
     if (pDX->m_bSaveAndValidate) {
         CGenericPropertyPage::DoDataExchange(pDX);
@@ -152,23 +151,16 @@ bool CLumoraM41AutosamplerViewInjectParams::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
+    if (auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData())) {
+        SetLoopOfflineBound(data->GetMethod()->GetPumpInitConds().GetRunTime());
     }
-    const CLumoraM48Method& method = *data->GetMethod();
-    SetLoopOfflineBound(method.GetPumpInitConds().GetRunTime());
-    if (!store) {
-        m_Inject = method.GetAutosamplerInject();
-        UpdateCBIndex();
-        return true;
-    }
-    // Volume and vial are the "Inject" dialog's: the method's values stand,
-    // whatever that dialog changed since this page loaded.
-    const CAutosamplerInjectM48& stored = method.GetAutosamplerInject();
-    m_Inject.SetInjectionVolume(stored.GetInjectionVolume());
-    m_Inject.SetVialReference(stored.GetVialReference());
-    StoreMethodSection(*this, *data, m_Inject, &CLumoraM48Method::GetAutosamplerInject,
-                       &CLumoraM48Method::SetAutosamplerInject);
-    return true;
+    return ExchangeMethodSection(
+        *this, store, m_Inject, &CLumoraM48Method::GetAutosamplerInject,
+        &CLumoraM48Method::SetAutosamplerInject, [this] { UpdateCBIndex(); },
+        [](CAutosamplerInjectM48& working, const CAutosamplerInjectM48& stored) {
+            // Volume and vial are the "Inject" dialog's: the method's values
+            // stand, whatever that dialog changed since this page loaded.
+            working.SetInjectionVolume(stored.GetInjectionVolume());
+            working.SetVialReference(stored.GetVialReference());
+        });
 }

@@ -4,6 +4,7 @@
 
 #include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/ConfigurationStore.h"
+#include "plugin/core/RecordFieldExchange.h"
 #include "plugin/core/StoreMethodSection.h"
 
 #include "platform/hostlibs/inletutil/FloatExchange.h"
@@ -93,32 +94,27 @@ void CLumoraM41AutosamplerViewParams::DoDataExchange(afx::CDataExchange* pDX) {
     if (!pDX->m_bSaveAndValidate) {
         CGenericPropertyPage::DoDataExchange(pDX);
     }
-    int setPoint = m_Params.GetSampleTempSetPoint();
-    afx::DDX_Text(pDX, IDC_ASPARAMS_SET_TEMP, setPoint);
-    afx::DDV_MinMaxInt(pDX, setPoint, s_nSetPointMin, s_nSetPointMax);
-    m_Params.SetSampleTempSetPoint(setPoint);
+    DDX_IntField(pDX, IDC_ASPARAMS_SET_TEMP, m_Params,
+                 &CAutosamplerParamsM48::GetSampleTempSetPoint,
+                 &CAutosamplerParamsM48::SetSampleTempSetPoint, s_nSetPointMin, s_nSetPointMax);
 
-    int limit = m_Params.GetSampleTempLimit();
-    afx::DDX_Text(pDX, IDC_ASPARAMS_TEMP_LIMIT, limit);
-    afx::DDV_MinMaxInt(pDX, limit, s_nTempLimitMin, s_nTempLimitMax);
-    m_Params.SetSampleTempLimit(limit);
+    DDX_IntField(pDX, IDC_ASPARAMS_TEMP_LIMIT, m_Params, &CAutosamplerParamsM48::GetSampleTempLimit,
+                 &CAutosamplerParamsM48::SetSampleTempLimit, s_nTempLimitMin, s_nTempLimitMax);
 
-    int drawDepth = m_Params.GetDrawDepth();
-    afx::DDX_Text(pDX, IDC_ASPARAMS_DRAW_DEPTH, drawDepth);
-    afx::DDV_MinMaxInt(pDX, drawDepth, s_nDrawDepthMin, s_nDrawDepthMax);
-    m_Params.SetDrawDepth(drawDepth);
+    DDX_IntField(pDX, IDC_ASPARAMS_DRAW_DEPTH, m_Params, &CAutosamplerParamsM48::GetDrawDepth,
+                 &CAutosamplerParamsM48::SetDrawDepth, s_nDrawDepthMin, s_nDrawDepthMax);
 
     // The draw speed moves through the selection handler.
     afx::DDX_Control(pDX, IDC_ASPARAMS_DRAW_SPEED, m_cbDrawSpeed);
     ExchangeCustomDrawSpeed(pDX);
 
-    int seekWellBottom = m_Params.GetSeekWellBottom();
-    afx::DDX_Check(pDX, IDC_ASPARAMS_SEEK_WELL_BOTTOM, seekWellBottom);
-    m_Params.SetSeekWellBottom(seekWellBottom);
+    DDX_CheckField(pDX, IDC_ASPARAMS_SEEK_WELL_BOTTOM, m_Params,
+                   &CAutosamplerParamsM48::GetSeekWellBottom,
+                   &CAutosamplerParamsM48::SetSeekWellBottom);
 
-    int checkPlateHeight = m_Params.GetCheckPlateHeight();
-    afx::DDX_Check(pDX, IDC_ASPARAMS_CHECK_PLATE_HEIGHT, checkPlateHeight);
-    m_Params.SetCheckPlateHeight(checkPlateHeight);
+    DDX_CheckField(pDX, IDC_ASPARAMS_CHECK_PLATE_HEIGHT, m_Params,
+                   &CAutosamplerParamsM48::GetCheckPlateHeight,
+                   &CAutosamplerParamsM48::SetCheckPlateHeight);
 
     afx::DDX_Text(pDX, IDC_ASPARAMS_LOOP_SIZE, m_nLoopSize);
     afx::DDX_Text(pDX, IDC_ASPARAMS_SYRINGE_SIZE, m_nSyringeSize);

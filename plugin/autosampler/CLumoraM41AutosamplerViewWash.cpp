@@ -3,9 +3,10 @@
 #include "plugin/autosampler/AutosamplerResource.h"
 
 #include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/RecordFieldExchange.h"
 #include "plugin/core/StoreMethodSection.h"
 
-#include "platform/hostlibs/inletutil/FloatExchange.h"
+#include "platform/afx/DataExchange.h"
 
 LUMORA_IMPLEMENT_DYNCREATE(CLumoraM41AutosamplerViewWash, CGenericPropertyPage)
 
@@ -81,25 +82,21 @@ void CLumoraM41AutosamplerViewWash::DoDataExchange(afx::CDataExchange* pDX) {
     // The lists move through the selection handlers.
     afx::DDX_Control(pDX, IDC_WASH_FREQUENCY, m_cbWashFrequency);
 
-    int needleExterior = m_Wash.GetNeedleExteriorWashTime();
-    afx::DDX_Text(pDX, IDC_WASH_NEEDLE_EXTERIOR_TIME, needleExterior);
-    afx::DDV_MinMaxInt(pDX, needleExterior, s_nWashTimeMin, s_nWashTimeMax);
-    m_Wash.SetNeedleExteriorWashTime(needleExterior);
+    DDX_IntField(pDX, IDC_WASH_NEEDLE_EXTERIOR_TIME, m_Wash,
+                 &CAutosamplerWashM48::GetNeedleExteriorWashTime,
+                 &CAutosamplerWashM48::SetNeedleExteriorWashTime, s_nWashTimeMin, s_nWashTimeMax);
 
-    int injectPort = m_Wash.GetInjectPortWashTime();
-    afx::DDX_Text(pDX, IDC_WASH_INJECT_PORT_TIME, injectPort);
-    afx::DDV_MinMaxInt(pDX, injectPort, s_nWashTimeMin, s_nWashTimeMax);
-    m_Wash.SetInjectPortWashTime(injectPort);
+    DDX_IntField(pDX, IDC_WASH_INJECT_PORT_TIME, m_Wash,
+                 &CAutosamplerWashM48::GetInjectPortWashTime,
+                 &CAutosamplerWashM48::SetInjectPortWashTime, s_nWashTimeMin, s_nWashTimeMax);
 
-    float replacementVolume = m_Wash.GetPurgeReplacementVolume();
-    DDX_EditFloat(pDX, IDC_WASH_REPLACEMENT_VOLUME, replacementVolume, 1);
-    DDV_MinMaxFloat(pDX, replacementVolume, s_fReplacementVolumeMin, s_fReplacementVolumeMax);
-    m_Wash.SetPurgeReplacementVolume(replacementVolume);
+    DDX_FloatField(pDX, IDC_WASH_REPLACEMENT_VOLUME, m_Wash,
+                   &CAutosamplerWashM48::GetPurgeReplacementVolume,
+                   &CAutosamplerWashM48::SetPurgeReplacementVolume, 1, s_fReplacementVolumeMin,
+                   s_fReplacementVolumeMax);
 
-    int cycles = m_Wash.GetWashCycles();
-    afx::DDX_Text(pDX, IDC_WASH_CYCLES, cycles);
-    afx::DDV_MinMaxInt(pDX, cycles, s_nWashCyclesMin, s_nWashCyclesMax);
-    m_Wash.SetWashCycles(cycles);
+    DDX_IntField(pDX, IDC_WASH_CYCLES, m_Wash, &CAutosamplerWashM48::GetWashCycles,
+                 &CAutosamplerWashM48::SetWashCycles, s_nWashCyclesMin, s_nWashCyclesMax);
 
     afx::DDX_Control(pDX, IDC_WASH_SEQUENCE, m_cbWashSequence);
 

@@ -7,6 +7,7 @@
 #include "plugin/core/GuardedExchange.h"
 #include "plugin/core/RegisteredMessages.h"
 #include "plugin/core/ScopedFlag.h"
+#include "plugin/core/StoreMethodSection.h"
 #include "plugin/pump/SharedValidators.h"
 
 #include "platform/afx/DataExchange.h"
@@ -127,7 +128,9 @@ bool CMulDimGradientView::DoDocDataExchange(bool store) {
     }
 
     // The items in the order they are compared and written; the first that
-    // differs and every later one are written.
+    // differs and every later one are written. The page edits several items
+    // of the multi-dimensional part, not one section, so only the write
+    // step is the shared one.
     enum Item { Steps, RevPhaseIDs, SaltDivertTimes, InfoLines, TransferTime, FlowCurve, Table };
     const int steps = m_StepTable.GetCount();
     const bool differs[] = {steps != stored.GetFirstDimGradient().GetCount(),
@@ -144,29 +147,27 @@ bool CMulDimGradientView::DoDocDataExchange(bool store) {
     if (first > Table) {
         return true;
     }
-    CLumoraM48Method method = held;
-    CLumoraMultDimMethod& multiDim = *method.GetMultiDimMethod();
-    if (first <= RevPhaseIDs && !CopyRevPhaseIDs(multiDim, steps)) {
-        return false;
-    }
-    if (first <= SaltDivertTimes && !CopySaltDivertTimes(multiDim, steps)) {
-        return false;
-    }
-    if (first <= InfoLines) {
-        multiDim.SetMDInfo(m_Info);
-    }
-    if (first <= TransferTime) {
-        multiDim.SetTransferTime(m_fTransferTime);
-    }
-    if (first <= FlowCurve) {
-        multiDim.SetFirstDimFlowCurve(m_nFlowCurve);
-    }
-    if (!multiDim.SetFirstDimGradient(m_StepTable)) {
-        return false; // more steps than a method holds; ADD never lets that happen
-    }
-    data->SetMethod(method);
-    SetModifiedFlag(true);
-    return true;
+    return ChangeMethod(*this, *data, [&](CLumoraM48Method& method) {
+        CLumoraMultDimMethod& multiDim = *method.GetMultiDimMethod();
+        if (first <= RevPhaseIDs && !CopyRevPhaseIDs(multiDim, steps)) {
+            return false;
+        }
+        if (first <= SaltDivertTimes && !CopySaltDivertTimes(multiDim, steps)) {
+            return false;
+        }
+        if (first <= InfoLines) {
+            multiDim.SetMDInfo(m_Info);
+        }
+        if (first <= TransferTime) {
+            multiDim.SetTransferTime(m_fTransferTime);
+        }
+        if (first <= FlowCurve) {
+            multiDim.SetFirstDimFlowCurve(m_nFlowCurve);
+        }
+        // False for more steps than a method holds; ADD never lets that
+        // happen.
+        return multiDim.SetFirstDimGradient(m_StepTable);
+    });
 }
 
 bool CMulDimGradientView::RevPhaseIDsChanged(const CLumoraMultDimMethod& method, int steps) const {
@@ -270,16 +271,11 @@ bool CMulDimGradientView::UpdateGradDataMap(int number, bool deleteTable) {
     if (data == nullptr) {
         return false;
     }
-    CLumoraM48Method method = *data->GetMethod();
-    CLumoraMultDimMethod& multiDim = *method.GetMultiDimMethod();
-    const int result =
-        deleteTable ? multiDim.DeleteSecDimGradient(number) : multiDim.AddSecDimGradient();
-    if (result < 0) {
-        return false;
-    }
-    data->SetMethod(method);
-    SetModifiedFlag(true);
-    return true;
+    return ChangeMethod(*this, *data, [&](CLumoraM48Method& method) {
+        CLumoraMultDimMethod& multiDim = *method.GetMultiDimMethod();
+        return (deleteTable ? multiDim.DeleteSecDimGradient(number)
+                            : multiDim.AddSecDimGradient()) >= 0;
+    });
 }
 
 bool CMulDimGradientView::StoreWorkingCopy() {

@@ -2,7 +2,7 @@
 
 #include "plugin/multidim/SamplingResource.h"
 
-#include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/StoreMethodSection.h"
 
 #include "platform/afx/DataExchange.h"
 #include "platform/hostlibs/inletutil/FloatExchange.h"
@@ -22,38 +22,29 @@ CMulDimSamplGradPage::CMulDimSamplGradPage()
     : CLumoraM41PumpViewGradient(IDD_SAMPLING_GRADIENT, SAMPLING_GRADIENT_CAPTION) {}
 
 float& CMulDimSamplGradPage::SamplingTime(int controlId) {
-    return controlId == IDC_SAMPLING_DELAY_TIME ? m_fDelayTime : m_fSaltDivertTime;
+    return controlId == IDC_SAMPLING_DELAY_TIME ? m_Times.delay : m_Times.saltDivert;
 }
 
 // The method
+
+CMulDimSamplGradPage::SamplingTimes
+CMulDimSamplGradPage::SamplingTimesOf(const CLumoraM48Method& method) {
+    const CLumoraMultDimMethod& multiDim = *method.GetMultiDimMethod();
+    return {multiDim.GetSamplingSaltDivertTime(), multiDim.GetSamplingDelayTime()};
+}
+
+void CMulDimSamplGradPage::PutSamplingTimes(CLumoraM48Method& method, const SamplingTimes& times) {
+    CLumoraMultDimMethod& multiDim = *method.GetMultiDimMethod();
+    multiDim.SetSamplingSaltDivertTime(times.saltDivert);
+    multiDim.SetSamplingDelayTime(times.delay);
+}
 
 bool CMulDimSamplGradPage::DoDocDataExchange(bool store) {
     if (!CLumoraM41PumpViewGradient::DoDocDataExchange(store)) {
         return false;
     }
-    CLumoraM48ViewsData* data = GetViewsData();
-    if (data == nullptr) {
-        return true;
-    }
-    // Read after the gradient page's store, which may have replaced the
-    // method.
-    const CLumoraMultDimMethod& stored = *data->GetMethod()->GetMultiDimMethod();
-    if (!store) {
-        m_fSaltDivertTime = stored.GetSamplingSaltDivertTime();
-        m_fDelayTime = stored.GetSamplingDelayTime();
-        return true;
-    }
-    if (m_fSaltDivertTime == stored.GetSamplingSaltDivertTime() &&
-        m_fDelayTime == stored.GetSamplingDelayTime()) {
-        return true;
-    }
-    CLumoraM48Method method = *data->GetMethod();
-    CLumoraMultDimMethod* multiDim = method.GetMultiDimMethod();
-    multiDim->SetSamplingSaltDivertTime(m_fSaltDivertTime);
-    multiDim->SetSamplingDelayTime(m_fDelayTime);
-    data->SetMethod(method);
-    SetModifiedFlag(true);
-    return true;
+    // After the gradient page's store, which may have replaced the method.
+    return ExchangeMethodSection(*this, store, m_Times, SamplingTimesOf, PutSamplingTimes);
 }
 
 // Field exchange

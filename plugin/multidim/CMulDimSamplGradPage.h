@@ -14,6 +14,8 @@
 
 #include "plugin/pump/CLumoraM41PumpViewGradient.h"
 
+class CLumoraM48Method;
+
 class CMulDimSamplGradPage : public CLumoraM41PumpViewGradient {
     LUMORA_DECLARE_DYNCREATE(CMulDimSamplGradPage)
 public:
@@ -37,8 +39,8 @@ public:
     bool DoDataExchange(bool store) override;
 
     // The working copies of the two times, minutes.
-    float GetSamplingSaltDivertTime() const { return m_fSaltDivertTime; }
-    float GetSamplingDelayTime() const { return m_fDelayTime; }
+    float GetSamplingSaltDivertTime() const { return m_Times.saltDivert; }
+    float GetSamplingDelayTime() const { return m_Times.delay; }
 
 protected:
     void DeclareMessageMap(afx::MessageMap& map) override;
@@ -55,6 +57,14 @@ private:
     void ExchangeSamplingTimes(afx::CDataExchange* pDX);
     float& SamplingTime(int controlId);
 
-    float m_fSaltDivertTime = 0.0f;
-    float m_fDelayTime = 0.0f;
+    // The page's part of the method's multi-dimensional part.
+    struct SamplingTimes {
+        float saltDivert = 0.0f;
+        float delay = 0.0f;
+        bool operator==(const SamplingTimes&) const = default;
+    };
+    static SamplingTimes SamplingTimesOf(const CLumoraM48Method& method);
+    static void PutSamplingTimes(CLumoraM48Method& method, const SamplingTimes& times);
+
+    SamplingTimes m_Times;
 };

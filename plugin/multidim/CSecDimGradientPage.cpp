@@ -7,6 +7,7 @@
 #include "plugin/core/ConfigurationStore.h"
 #include "plugin/core/RegisteredMessages.h"
 #include "plugin/core/ScopedFlag.h"
+#include "plugin/core/StoreMethodSection.h"
 
 #include "platform/afx/DataExchange.h"
 #include "platform/afx/MessageBox.h"
@@ -86,32 +87,33 @@ bool CSecDimGradientPage::DoDocDataExchange(bool store) {
                             type == LumoraM41MDMethodTypes::MD_COMPREHENSIVE_SAMPLING
                         ? s_nMaxComprehensiveEntries
                         : s_nMaxEntries;
-    CGradientTable stored;
-    if (!multiDim.GetSecDimGradient(m_nNumber, stored)) {
+    if (CGradientTable held; !multiDim.GetSecDimGradient(m_nNumber, held)) {
         return true; // the method holds no such table
     }
-    if (!store) {
-        m_GradientTable = stored;
-        m_strSolventE = multiDim.GetSecDimPumpInitCons().GetSolventNameE();
-        m_strSolventF = multiDim.GetSecDimPumpInitCons().GetSolventNameF();
-        return true;
-    }
-    if (IsLastMethodType(LumoraM41MDMethodTypes::MD_COMPREHENSIVE_SAMPLING) &&
+    if (store && IsLastMethodType(LumoraM41MDMethodTypes::MD_COMPREHENSIVE_SAMPLING) &&
         m_GradientTable.GetCount() < 2) {
         afx::AfxMessageBox("Invalid Method.\nTable must have at least two entries!",
                            win::MB_OK | win::MB_ICONWARNING);
         return false;
     }
-    if (m_GradientTable == stored) {
-        return true;
-    }
-    CLumoraM48Method method = *data->GetMethod();
-    if (!method.GetMultiDimMethod()->SetSecDimGradient(m_GradientTable, m_nNumber)) {
-        return false; // more entries than a table holds; ADD never lets that happen
-    }
-    data->SetMethod(method);
-    SetModifiedFlag(true);
-    return true;
+    return ExchangeMethodSection(
+        *this, store, m_GradientTable,
+        [this](const CLumoraM48Method& method) {
+            CGradientTable table;
+            method.GetMultiDimMethod()->GetSecDimGradient(m_nNumber, table);
+            return table;
+        },
+        [this](CLumoraM48Method& method, const CGradientTable& table) {
+            // False for more entries than a table holds; ADD never lets that
+            // happen.
+            return method.GetMultiDimMethod()->SetSecDimGradient(table, m_nNumber);
+        },
+        [this](const CLumoraM48Method& method) {
+            const CSecDimPumpInitCons& initial =
+                method.GetMultiDimMethod()->GetSecDimPumpInitCons();
+            m_strSolventE = initial.GetSolventNameE();
+            m_strSolventF = initial.GetSolventNameF();
+        });
 }
 
 // Field exchange

@@ -2,7 +2,7 @@
 
 #include "plugin/multidim/SecDimResource.h"
 
-#include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/StoreMethodSection.h"
 
 #include "platform/afx/DataExchange.h"
 #include "platform/afx/controls/Controls.h"
@@ -45,28 +45,14 @@ bool CSecDimPumpInitConsPage::DoDocDataExchange(bool store) {
     if (!CPanelPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
-    }
-    const CLumoraMultDimMethod& multiDim = *data->GetMethod()->GetMultiDimMethod();
-    if (!store) {
-        m_InitCons = CSecDimPumpInitCons(multiDim);
-        return true;
-    }
-    if (m_InitCons == multiDim.GetSecDimPumpInitCons()) {
-        return true;
-    }
-    CLumoraM48Method method = *data->GetMethod();
-    CSecDimPumpInitCons record = method.GetMultiDimMethod()->GetSecDimPumpInitCons();
-    record.SetSolventNameE(m_InitCons.GetSolventNameE());
-    record.SetSolventNameF(m_InitCons.GetSolventNameF());
-    record.SetHighPressureLimit(m_InitCons.GetHighPressureLimit());
-    record.SetLowPressureLimit(m_InitCons.GetLowPressureLimit());
-    method.GetMultiDimMethod()->SetSecDimPumpInitCons(record);
-    data->SetMethod(method);
-    SetModifiedFlag();
-    return true;
+    return ExchangeMethodSection(
+        *this, store, m_InitCons,
+        [](const CLumoraM48Method& method) -> const CSecDimPumpInitCons& {
+            return method.GetMultiDimMethod()->GetSecDimPumpInitCons();
+        },
+        [](CLumoraM48Method& method, const CSecDimPumpInitCons& initCons) {
+            method.GetMultiDimMethod()->SetSecDimPumpInitCons(initCons);
+        });
 }
 
 void CSecDimPumpInitConsPage::ExchangeLimits(afx::CDataExchange* pDX, std::int32_t& high,

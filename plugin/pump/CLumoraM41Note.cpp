@@ -2,7 +2,7 @@
 
 #include "plugin/pump/ColumnsIoResource.h"
 
-#include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/StoreMethodSection.h"
 
 #include "platform/afx/DataExchange.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
@@ -13,6 +13,17 @@ LUMORA_IMPLEMENT_DYNAMIC(CLumoraM41Note, CGenericPropertyPage)
 namespace {
 
 constexpr std::size_t kMethodNoteLength = CMethodLimits::s_nMaxNoteLength;
+
+// The page's part of the method: the note of its multi-dimensional part.
+const std::string& NoteOf(const CLumoraM48Method& method) {
+    return method.GetMultiDimMethod()->GetNote();
+}
+
+// False for text the method does not take as a note (not UTF-8, or too
+// long); the field exchange refuses an overlong note before it gets here.
+bool PutNote(CLumoraM48Method& method, const std::string& note) {
+    return method.GetMultiDimMethod()->SetNote(note);
+}
 
 } // namespace
 
@@ -61,6 +72,12 @@ void CLumoraM41Note::DoDataExchange(afx::CDataExchange* pDX) {
         afx::ShowFieldMessage(afx::MaxCharsMessage(limit));
         pDX->Fail();
     }
+    // Any other text the method would not take as its note (bytes that are
+    // no UTF-8) is refused here too, so that the store never drops it.
+    if (!CLumoraMultDimMethod().SetNote(text)) {
+        afx::ShowFieldMessage(s_pszUnstorableNote);
+        pDX->Fail();
+    }
     m_strNote = text;
 }
 
@@ -68,17 +85,5 @@ bool CLumoraM41Note::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
-    }
-    CLumoraMultDimMethod* multiDim = data->GetMethod()->GetMultiDimMethod();
-    if (!store) {
-        m_strNote = multiDim->GetNote();
-        return true;
-    }
-    if (m_strNote != multiDim->GetNote() && multiDim->SetNote(m_strNote)) {
-        SetModifiedFlag();
-    }
-    return true;
+    return ExchangeMethodSection(*this, store, m_strNote, NoteOf, PutNote);
 }

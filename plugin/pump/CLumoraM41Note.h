@@ -17,6 +17,9 @@ public:
     static constexpr const char* s_pszCaption = "Note";
     // The soft line break the edit marks where it wraps the text.
     static constexpr const char* s_pszSoftBreak = "\r\r\n";
+    // The field message for text that is no UTF-8.
+    static constexpr const char* s_pszUnstorableNote =
+        "The note holds characters that cannot be stored.";
 
     // The note holds at most maxLength characters (soft breaks not
     // counted); 0, or more than a method can hold, means as many as a

@@ -5,9 +5,10 @@
 #include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/ColumnPosition.h"
 #include "plugin/core/ConfigurationStore.h"
+#include "plugin/core/RecordFieldExchange.h"
 #include "plugin/core/StoreMethodSection.h"
 
-#include "platform/hostlibs/inletutil/FloatExchange.h"
+#include "platform/afx/DataExchange.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -125,20 +126,18 @@ void CLumoraM41PumpViewColumnSetup::DoDataExchange(afx::CDataExchange* pDX) {
     // The position moves through ShowEdits, not through the exchange.
     afx::DDX_Control(pDX, IDC_COLSETUP_POSITION, m_cbPosition);
 
-    float equilibrationTime = m_ColumnSetup.GetEquilibrationTime();
-    DDX_EditFloat(pDX, IDC_COLSETUP_EQUIL_TIME, equilibrationTime, 2);
-    DDV_MinMaxFloat(pDX, equilibrationTime, s_fEquilibrationTimeMin, s_fEquilibrationTimeMax);
-    m_ColumnSetup.SetEquilibrationTime(equilibrationTime);
+    DDX_FloatField(pDX, IDC_COLSETUP_EQUIL_TIME, m_ColumnSetup,
+                   &CPumpColumnSetupM48::GetEquilibrationTime,
+                   &CPumpColumnSetupM48::SetEquilibrationTime, 2, s_fEquilibrationTimeMin,
+                   s_fEquilibrationTimeMax);
 
-    int setTemperature = m_ColumnSetup.GetSetTemperature();
-    afx::DDX_Text(pDX, IDC_COLSETUP_SET_TEMP, setTemperature);
-    afx::DDV_MinMaxInt(pDX, setTemperature, s_nSetTemperatureMin, s_nSetTemperatureMax);
-    m_ColumnSetup.SetSetTemperature(setTemperature);
+    DDX_IntField(pDX, IDC_COLSETUP_SET_TEMP, m_ColumnSetup, &CPumpColumnSetupM48::GetSetTemperature,
+                 &CPumpColumnSetupM48::SetSetTemperature, s_nSetTemperatureMin,
+                 s_nSetTemperatureMax);
 
-    int limit = m_ColumnSetup.GetTemperatureLimit();
-    afx::DDX_Text(pDX, IDC_COLSETUP_TEMP_LIMIT, limit);
-    afx::DDV_MinMaxInt(pDX, limit, s_nTemperatureLimitMin, s_nTemperatureLimitMax);
-    m_ColumnSetup.SetTemperatureLimit(limit);
+    DDX_IntField(
+        pDX, IDC_COLSETUP_TEMP_LIMIT, m_ColumnSetup, &CPumpColumnSetupM48::GetTemperatureLimit,
+        &CPumpColumnSetupM48::SetTemperatureLimit, s_nTemperatureLimitMin, s_nTemperatureLimitMax);
 }
 
 bool CLumoraM41PumpViewColumnSetup::DoDocDataExchange(bool store) {

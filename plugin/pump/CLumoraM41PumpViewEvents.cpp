@@ -7,7 +7,6 @@
 #include "plugin/pump/EventsResource.h"
 #include "plugin/pump/SharedValidators.h"
 
-#include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/ConfigurationStore.h"
 #include "plugin/core/GuardedExchange.h"
 #include "plugin/core/ScopedFlag.h"
@@ -70,19 +69,31 @@ PanelGroup GroupOf(const std::string& name) {
     return StringToEventType(name, event) != 0 ? GroupOf(event) : PanelGroup::None;
 }
 
+// The page's part of the method: the pump events section's table.
+CEventTable EventTableOf(const CLumoraM48Method& method) {
+    return method.GetPumpEvents().GetEventTable();
+}
+
+// False for more entries than a method holds; ADD never lets that happen.
+bool PutEventTable(CLumoraM48Method& method, const CEventTable& table) {
+    CPumpEvents section = method.GetPumpEvents();
+    if (!section.SetEventTable(table)) {
+        return false;
+    }
+    method.SetPumpEvents(section);
+    return true;
+}
+
 } // namespace
 
 CLumoraM41PumpViewEvents::CLumoraM41PumpViewEvents()
     : CGenericPropertyPage(IDD_PUMPVIEW_EVENTS, s_pszCaption),
       m_Rows(*this, m_EventList, IDC_EVENTS_DELETE, IDC_EVENTS_CLEAR,
-             CTimetableList::Rule::MayBeEmpty) {}
+             CTimetableList::Rule::MayBeEmpty),
+      m_EventPanel(*this, s_nPanelX, s_nPanelY) {}
 
 CLumoraM41PumpViewEvents::~CLumoraM41PumpViewEvents() {
     DestroyEventDialog();
-}
-
-CLumoraM48ViewsData* CLumoraM41PumpViewEvents::GetViewsData() const {
-    return dynamic_cast<CLumoraM48ViewsData*>(GetData());
 }
 
 // The method
@@ -91,24 +102,11 @@ bool CLumoraM41PumpViewEvents::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    CLumoraM48ViewsData* data = GetViewsData();
-    if (data == nullptr) {
-        return true;
-    }
-    if (!store) {
-        m_EventTable = data->GetMethod()->GetPumpEvents().GetEventTable();
+    return ExchangeMethodSection(*this, store, m_EventTable, EventTableOf, PutEventTable, [this] {
         if (HasWindow()) {
             OnUpdate();
         }
-        return true;
-    }
-    CPumpEvents section = data->GetMethod()->GetPumpEvents();
-    if (!section.SetEventTable(m_EventTable)) {
-        return false; // more entries than a method holds; ADD never lets that happen
-    }
-    StoreMethodSection(*this, *data, section, &CLumoraM48Method::GetPumpEvents,
-                       &CLumoraM48Method::SetPumpEvents);
-    return true;
+    });
 }
 
 // Set-up and field exchange
@@ -236,62 +234,44 @@ int CLumoraM41PumpViewEvents::CreateEventDialog(const std::string& name) {
     case PanelGroup::None:
         break;
     }
-    if (panel == nullptr || !HasWindow()) {
-        return 0;
-    }
-    const win::HWND focus = win::GetFocus();
-    const bool created = panel->Create();
-    if (win::IsWindow(focus) && win::GetFocus() != focus) {
-        win::SetFocus(focus);
-    }
-    if (!created) {
-        return 0;
-    }
-    m_pEventDialog = std::move(panel);
-    return 1;
+    return m_EventPanel.Fill(std::move(panel)) ? 1 : 0;
 }
 
 bool CLumoraM41PumpViewEvents::ChangeEventDialog(const std::string& name) {
-    if (m_pEventDialog != nullptr && !EventDialogChangeRequired(name)) {
-        const bool time = DoDataExchange(false);
-        return m_pEventDialog->UpdateData(false) && time;
-    }
-    DestroyEventDialog();
-    if (CreateEventDialog(name) != 0) {
-        if (!DoDataExchange(false) || !m_pEventDialog->UpdateData(false)) {
-            return false;
-        }
-        m_pEventDialog->SetWindowPos(s_nPanelX, s_nPanelY);
-        m_pEventDialog->ShowWindow(afx::SW_SHOW);
-    }
-    return true;
+    return ShowEventPanel(name, nullptr);
 }
 
 bool CLumoraM41PumpViewEvents::ChangeEventDialog(const CExternalEvent& event) {
     const CExternalEvent chosen = event; // the argument may be the current event
-    const std::string name = chosen.GetEventString();
-    if (m_pEventDialog != nullptr && !EventDialogChangeRequired(name)) {
-        m_CurrentEvent = chosen;
+    return ShowEventPanel(chosen.GetEventString(), &chosen);
+}
+
+bool CLumoraM41PumpViewEvents::ShowEventPanel(const std::string& name,
+                                              const CExternalEvent* chosen) {
+    // Whether the panel fits is asked of the current event's kind, before
+    // the chosen event takes its place.
+    if (GetEventDialog() != nullptr && !EventDialogChangeRequired(name)) {
+        if (chosen != nullptr) {
+            m_CurrentEvent = *chosen;
+        }
         const bool time = DoDataExchange(false);
-        return m_pEventDialog->UpdateData(false) && time;
+        return GetEventDialog()->UpdateData(false) && time;
     }
     DestroyEventDialog();
-    m_CurrentEvent = chosen;
+    if (chosen != nullptr) {
+        m_CurrentEvent = *chosen;
+    }
     if (CreateEventDialog(name) != 0) {
-        if (!DoDataExchange(false) || !m_pEventDialog->UpdateData(false)) {
+        if (!DoDataExchange(false) || !GetEventDialog()->UpdateData(false)) {
             return false;
         }
-        m_pEventDialog->SetWindowPos(s_nPanelX, s_nPanelY);
-        m_pEventDialog->ShowWindow(afx::SW_SHOW);
+        m_EventPanel.Show();
     }
     return true;
 }
 
 void CLumoraM41PumpViewEvents::DestroyEventDialog() {
-    if (m_pEventDialog != nullptr) {
-        m_pEventDialog->DestroyWindow();
-        m_pEventDialog.reset();
-    }
+    m_EventPanel.Empty();
 }
 
 void CLumoraM41PumpViewEvents::OnDestroy() {
@@ -381,8 +361,8 @@ void CLumoraM41PumpViewEvents::OnAdd() {
     if (!DoDataExchange(true)) {
         return;
     }
-    if (m_pEventDialog == nullptr || !m_pEventDialog->HasWindow() ||
-        !m_pEventDialog->UpdateData(true)) {
+    CEventDialog* panel = GetEventDialog();
+    if (panel == nullptr || !panel->HasWindow() || !panel->UpdateData(true)) {
         return;
     }
     const CExternalEvent event = m_CurrentEvent;

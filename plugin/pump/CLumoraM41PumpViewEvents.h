@@ -13,6 +13,7 @@
 // the method only when the page is stored, and only when it differs.
 #pragma once
 
+#include "plugin/core/CPanelSlot.h"
 #include "plugin/core/CTimetableList.h"
 
 #include "plugin/pump/CEventDialog.h"
@@ -23,10 +24,7 @@
 #include "platform/methodlib/CExternalEvent.h"
 
 #include <functional>
-#include <memory>
 #include <string>
-
-class CLumoraM48ViewsData;
 
 class CLumoraM41PumpViewEvents : public CGenericPropertyPage {
     LUMORA_DECLARE_DYNCREATE(CLumoraM41PumpViewEvents)
@@ -88,7 +86,7 @@ public:
     const CEventTable& GetEventTable() const { return m_EventTable; }
     const CExternalEvent& GetCurrentEvent() const { return m_CurrentEvent; }
     // The panel shown, or null.
-    CEventDialog* GetEventDialog() const { return m_pEventDialog.get(); }
+    CEventDialog* GetEventDialog() const { return m_EventPanel.GetPanel(); }
     float GetEventTimeLimit() const { return m_fEventTimeLimit; }
 
 protected:
@@ -107,11 +105,13 @@ protected:
     void OnKillfocusEditTime();
 
 private:
-    CLumoraM48ViewsData* GetViewsData() const;
     // Runs an exchange of some fields in one direction: false when a check
     // failed. While it runs the page's focus handler does nothing.
     bool ExchangeFields(bool store, const std::function<void(afx::CDataExchange*)>& exchange);
     void DestroyEventDialog();
+    // ChangeEventDialog for a kind's name; a chosen event becomes the
+    // current event once the panel shown was asked whether it fits.
+    bool ShowEventPanel(const std::string& name, const CExternalEvent* chosen);
     // Selects the kind of that name in the kind list (none when absent).
     void SelectEventType(const std::string& name);
     // Writes the four cells of a row from the table entry of that index.
@@ -123,7 +123,6 @@ private:
     int m_nEventTypeIndex = 0; // the position chosen last in the kind list
     float m_fTime = 0.0f;      // the form's time
     const float m_fEventTimeLimit = s_fEventTimeMax;
-    std::unique_ptr<CEventDialog> m_pEventDialog;
 
     afx::CComboBox m_cbEventTypes;
     afx::CListCtrl m_EventList;
@@ -131,6 +130,7 @@ private:
     afx::CBitmapButton m_DeleteButton;
     afx::CBitmapButton m_ClearButton;
     CTimetableList m_Rows;
+    CPanelSlot<CEventDialog> m_EventPanel;
 
     bool m_bExchanging = false;
 };

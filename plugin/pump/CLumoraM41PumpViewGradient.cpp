@@ -8,6 +8,7 @@
 #include "plugin/pump/SharedValidators.h"
 
 #include "plugin/core/CLumoraM48ViewsData.h"
+#include "plugin/core/StoreMethodSection.h"
 
 #include "platform/afx/DataExchange.h"
 #include "platform/hostlibs/inletutil/FloatExchange.h"
@@ -28,6 +29,21 @@ namespace {
 
 constexpr std::array<const char*, 7> kColumns{"Time", "A", "B", "C", "D", "Flow", "Curve"};
 
+// The page's part of the method: the pump gradient section's table.
+const CGradientTable& GradientTableOf(const CLumoraM48Method& method) {
+    return method.GetPumpGradient().GetGradientTable();
+}
+
+// False for more entries than a method holds; ADD never lets that happen.
+bool PutGradientTable(CLumoraM48Method& method, const CGradientTable& table) {
+    CPumpGradient section = method.GetPumpGradient();
+    if (!section.SetGradientTable(table)) {
+        return false;
+    }
+    method.SetPumpGradient(section);
+    return true;
+}
+
 } // namespace
 
 CLumoraM41PumpViewGradient::CLumoraM41PumpViewGradient()
@@ -46,40 +62,25 @@ CLumoraM48ViewsData* CLumoraM41PumpViewGradient::GetViewsData() const {
 // The method
 
 bool CLumoraM41PumpViewGradient::DoDocDataExchange(bool store) {
-    const bool done = CGenericPropertyPage::DoDocDataExchange(store);
-    CLumoraM48ViewsData* data = GetViewsData();
-    if (!done || data == nullptr) {
-        return done;
+    if (!CGenericPropertyPage::DoDocDataExchange(store)) {
+        return false;
     }
-    CLumoraM48Method method = *data->GetMethod();
-    if (!store) {
-        m_GradientTable = method.GetPumpGradient().GetGradientTable();
-        CGradient first; // an empty table shows a default entry
-        m_GradientTable.GetTableEntry(0, first);
-        m_fTime = first.GetTime();
-        m_fA = first.GetA();
-        m_fB = first.GetB();
-        m_fC = first.GetC();
-        m_fD = first.GetD();
-        m_fFlow = first.GetFlow();
-        const CPumpInitCondsM48& initial = method.GetPumpInitConds();
-        m_strSolventA = initial.GetSolventNameA();
-        m_strSolventB = initial.GetSolventNameB();
-        m_strSolventC = initial.GetSolventNameC();
-        m_strSolventD = initial.GetSolventNameD();
-        return true;
-    }
-    if (m_GradientTable == method.GetPumpGradient().GetGradientTable()) {
-        return true;
-    }
-    CPumpGradient section = method.GetPumpGradient();
-    if (!section.SetGradientTable(m_GradientTable)) {
-        return false; // more entries than a method holds; ADD never lets that happen
-    }
-    method.SetPumpGradient(section);
-    data->SetMethod(method);
-    SetModifiedFlag(true);
-    return true;
+    return ExchangeMethodSection(*this, store, m_GradientTable, GradientTableOf, PutGradientTable,
+                                 [this](const CLumoraM48Method& method) {
+                                     CGradient first; // an empty table shows a default entry
+                                     m_GradientTable.GetTableEntry(0, first);
+                                     m_fTime = first.GetTime();
+                                     m_fA = first.GetA();
+                                     m_fB = first.GetB();
+                                     m_fC = first.GetC();
+                                     m_fD = first.GetD();
+                                     m_fFlow = first.GetFlow();
+                                     const CPumpInitCondsM48& initial = method.GetPumpInitConds();
+                                     m_strSolventA = initial.GetSolventNameA();
+                                     m_strSolventB = initial.GetSolventNameB();
+                                     m_strSolventC = initial.GetSolventNameC();
+                                     m_strSolventD = initial.GetSolventNameD();
+                                 });
 }
 
 void CLumoraM41PumpViewGradient::UpdateInitialConditions() {
@@ -87,19 +88,18 @@ void CLumoraM41PumpViewGradient::UpdateInitialConditions() {
     if (data == nullptr || m_CurrentGradient.GetTime() != 0.0f) {
         return;
     }
-    CLumoraM48Method method = *data->GetMethod();
-    CPumpInitCondsM48 initial = method.GetPumpInitConds();
-    initial.SetInitialFlow(m_CurrentGradient.GetFlow());
-    initial.SetInitialA(m_CurrentGradient.GetA());
-    initial.SetInitialB(m_CurrentGradient.GetB());
-    initial.SetInitialC(m_CurrentGradient.GetC());
-    initial.SetInitialD(m_CurrentGradient.GetD());
-    initial.SetSolventBInUse(m_CurrentGradient.GetB() > 0.0f ? 1 : 0);
-    initial.SetSolventCInUse(m_CurrentGradient.GetC() > 0.0f ? 1 : 0);
-    initial.SetSolventDInUse(m_CurrentGradient.GetD() > 0.0f ? 1 : 0);
-    method.SetPumpInitConds(initial);
-    data->SetMethod(method);
-    SetModifiedFlag(true);
+    ChangeMethod(*this, *data, [this](CLumoraM48Method& method) {
+        CPumpInitCondsM48 initial = method.GetPumpInitConds();
+        initial.SetInitialFlow(m_CurrentGradient.GetFlow());
+        initial.SetInitialA(m_CurrentGradient.GetA());
+        initial.SetInitialB(m_CurrentGradient.GetB());
+        initial.SetInitialC(m_CurrentGradient.GetC());
+        initial.SetInitialD(m_CurrentGradient.GetD());
+        initial.SetSolventBInUse(m_CurrentGradient.GetB() > 0.0f ? 1 : 0);
+        initial.SetSolventCInUse(m_CurrentGradient.GetC() > 0.0f ? 1 : 0);
+        initial.SetSolventDInUse(m_CurrentGradient.GetD() > 0.0f ? 1 : 0);
+        method.SetPumpInitConds(initial);
+    });
 }
 
 // Field exchange

@@ -8,7 +8,6 @@
 #include "plugin/pump/CWetPrimeDialog.h"
 #include "plugin/pump/MethodTypeResource.h"
 
-#include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/StoreMethodSection.h"
 
 #include "platform/afx/DataExchange.h"
@@ -25,7 +24,8 @@ constexpr int s_nLastButtonType = METHOD_SYSTEM_PREPARATION;
 LUMORA_IMPLEMENT_DYNAMIC(CLumoraM41PumpViewMethodType, CGenericPropertyPage)
 
 CLumoraM41PumpViewMethodType::CLumoraM41PumpViewMethodType()
-    : CGenericPropertyPage(IDD_PUMPVIEW_RUNTYPE, "Method Type") {}
+    : CGenericPropertyPage(IDD_PUMPVIEW_RUNTYPE, "Method Type"),
+      m_TypePanel(*this, s_nDialogX, s_nDialogY) {}
 
 CLumoraM41PumpViewMethodType::~CLumoraM41PumpViewMethodType() {
     DestroyTypeDialog();
@@ -35,25 +35,16 @@ bool CLumoraM41PumpViewMethodType::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data == nullptr) {
-        return true;
-    }
-    if (!store) {
-        const CPumpMethodType section = data->GetMethod()->GetPumpMethodType();
-        m_MethodType.SetType(section.GetType());
-        // The method's section replaces whatever the panel shown holds, so
-        // a panel that has to go is not read first.
-        if (TypeDialogChangeRequired(section.GetTypeString())) {
-            DestroyTypeDialog();
-        }
-        UpdateTypeRadio();
-        m_MethodType = section;
-        return true;
-    }
-    StoreMethodSection(*this, *data, m_MethodType, &CLumoraM48Method::GetPumpMethodType,
-                       &CLumoraM48Method::SetPumpMethodType);
-    return true;
+    return ExchangeMethodSection(*this, store, m_MethodType, &CLumoraM48Method::GetPumpMethodType,
+                                 &CLumoraM48Method::SetPumpMethodType, [this] {
+                                     // The method's section replaces whatever the panel
+                                     // shown holds, so a panel that has to go is not
+                                     // read first.
+                                     if (TypeDialogChangeRequired(m_MethodType.GetTypeString())) {
+                                         DestroyTypeDialog();
+                                     }
+                                     UpdateTypeRadio();
+                                 });
 }
 
 void CLumoraM41PumpViewMethodType::UpdateTypeRadio() {
@@ -76,19 +67,18 @@ void CLumoraM41PumpViewMethodType::ChangeMethodType(MethodType type) {
 }
 
 bool CLumoraM41PumpViewMethodType::ChangeTypeDialog(const std::string& name) {
-    if (m_pTypeDialog != nullptr && !TypeDialogChangeRequired(name)) {
+    CMethodTypeDialog* shown = GetTypeDialog();
+    if (shown != nullptr && !TypeDialogChangeRequired(name)) {
         return true;
     }
-    if (m_pTypeDialog != nullptr && m_pTypeDialog->HasWindow() &&
-        !m_pTypeDialog->UpdateData(true)) {
+    if (shown != nullptr && shown->HasWindow() && !shown->UpdateData(true)) {
         return false; // the field check has said why and holds the focus
     }
     DestroyTypeDialog();
     MethodType type = METHOD_NORMAL;
     m_nShownType = StringToMethodType(name, type) != 0 ? static_cast<int>(type) : -1;
     if (CreateTypeDialog(name) != 0) {
-        m_pTypeDialog->SetWindowPos(m_nDialogX, m_nDialogY);
-        m_pTypeDialog->ShowWindow(afx::SW_SHOW);
+        m_TypePanel.Show();
     }
     return true;
 }
@@ -116,19 +106,7 @@ int CLumoraM41PumpViewMethodType::CreateTypeDialog(const std::string& name) {
     } else if (name == "System Preparation") {
         panel = std::make_unique<CSystemPreparationDialog>(this, &m_MethodType);
     }
-    if (panel == nullptr || !HasWindow()) {
-        return 0;
-    }
-    const win::HWND focus = win::GetFocus();
-    const bool created = panel->Create();
-    if (win::IsWindow(focus) && win::GetFocus() != focus) {
-        win::SetFocus(focus);
-    }
-    if (!created) {
-        return 0;
-    }
-    m_pTypeDialog = std::move(panel);
-    return 1;
+    return m_TypePanel.Fill(std::move(panel)) ? 1 : 0;
 }
 
 void CLumoraM41PumpViewMethodType::OnTypeChange() {
@@ -143,26 +121,27 @@ void CLumoraM41PumpViewMethodType::OnTypeChange() {
         return;
     }
     ChangeMethodType(static_cast<MethodType>(type));
-    if (m_pTypeDialog != nullptr) {
-        m_pTypeDialog->SetDefaults();
-        if (m_pTypeDialog->HasWindow()) {
-            m_pTypeDialog->UpdateData(false);
+    if (CMethodTypeDialog* shown = GetTypeDialog()) {
+        shown->SetDefaults();
+        if (shown->HasWindow()) {
+            shown->UpdateData(false);
         }
     }
 }
 
 void CLumoraM41PumpViewMethodType::DoDataExchange(afx::CDataExchange* pDX) {
-    const bool panel = m_pTypeDialog != nullptr && m_pTypeDialog->HasWindow();
+    CMethodTypeDialog* shown = GetTypeDialog();
+    const bool panel = shown != nullptr && shown->HasWindow();
     if (!pDX->m_bSaveAndValidate) {
         CGenericPropertyPage::DoDataExchange(pDX);
         if (panel) {
-            m_pTypeDialog->UpdateData(false);
+            shown->UpdateData(false);
         }
         afx::DDX_Radio(pDX, IDC_RUNTYPE_NORMAL, m_nTypeIndex);
         return;
     }
     afx::DDX_Radio(pDX, IDC_RUNTYPE_NORMAL, m_nTypeIndex);
-    if (panel && !m_pTypeDialog->UpdateData(true)) {
+    if (panel && !shown->UpdateData(true)) {
         // The panel's check has shown its message and focused its field;
         // the page's exchange ends there, leaving the focus on it.
         pDX->m_hWndLastControl = win::GetFocus();
@@ -184,9 +163,6 @@ void CLumoraM41PumpViewMethodType::OnDestroy() {
 }
 
 void CLumoraM41PumpViewMethodType::DestroyTypeDialog() {
-    if (m_pTypeDialog != nullptr) {
-        m_pTypeDialog->DestroyWindow();
-        m_pTypeDialog.reset();
-    }
+    m_TypePanel.Empty();
     m_nShownType = -1;
 }

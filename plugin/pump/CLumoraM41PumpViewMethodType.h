@@ -9,10 +9,11 @@
 
 #include "plugin/pump/CMethodTypeDialog.h"
 
+#include "plugin/core/CPanelSlot.h"
+
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
 #include "platform/methodlib/CPumpMethodType.h"
 
-#include <memory>
 #include <string>
 
 class CLumoraM41PumpViewMethodType : public CGenericPropertyPage {
@@ -53,7 +54,7 @@ public:
     // button selects none.
     int GetTypeIndex() const { return m_nTypeIndex; }
     // The panel shown, or null.
-    CMethodTypeDialog* GetTypeDialog() const { return m_pTypeDialog.get(); }
+    CMethodTypeDialog* GetTypeDialog() const { return m_TypePanel.GetPanel(); }
 
     // Where the panel sits in the page.
     static constexpr int s_nDialogX = 235;
@@ -71,9 +72,7 @@ private:
     void DestroyTypeDialog();
 
     int m_nTypeIndex = -1;
-    std::unique_ptr<CMethodTypeDialog> m_pTypeDialog;
     CPumpMethodType m_MethodType;
     int m_nShownType = -1; // the type whose panel is shown; -1 for none
-    int m_nDialogX = s_nDialogX;
-    int m_nDialogY = s_nDialogY;
+    CPanelSlot<CMethodTypeDialog> m_TypePanel;
 };

@@ -6,6 +6,7 @@
 #include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/ColumnPosition.h"
 #include "plugin/core/ConfigurationStore.h"
+#include "plugin/core/RecordFieldExchange.h"
 #include "plugin/core/StoreMethodSection.h"
 
 #include "platform/hostlibs/inletutil/FloatExchange.h"
@@ -121,20 +122,16 @@ void CLumoraM41PumpViewRapidEquil::DoDataExchange(afx::CDataExchange* pDX) {
     }
     m_RapidEquil.SetFlow(flow);
 
-    float time = m_RapidEquil.GetTime();
-    DDX_EditFloat(pDX, IDC_RAPIDEQUIL_TIME, time, 2);
-    DDV_MinMaxFloat(pDX, time, s_fTimeMin, s_fTimeMax);
-    m_RapidEquil.SetTime(time);
+    DDX_FloatField(pDX, IDC_RAPIDEQUIL_TIME, m_RapidEquil, &CPumpRapidEquilM48::GetTime,
+                   &CPumpRapidEquilM48::SetTime, 2, s_fTimeMin, s_fTimeMax);
 
-    float reequilibrationTime = m_RapidEquil.GetReequilibrationTime();
-    DDX_EditFloat(pDX, IDC_RAPIDEQUIL_REEQUIL_TIME, reequilibrationTime, 2);
-    DDV_MinMaxFloat(pDX, reequilibrationTime, s_fTimeMin, s_fTimeMax);
-    m_RapidEquil.SetReequilibrationTime(reequilibrationTime);
+    DDX_FloatField(pDX, IDC_RAPIDEQUIL_REEQUIL_TIME, m_RapidEquil,
+                   &CPumpRapidEquilM48::GetReequilibrationTime,
+                   &CPumpRapidEquilM48::SetReequilibrationTime, 2, s_fTimeMin, s_fTimeMax);
 
-    float preColumnVolume = m_RapidEquil.GetPreColumnVolume();
-    DDX_EditFloat(pDX, IDC_RAPIDEQUIL_PRECOLUMN_VOLUME, preColumnVolume, 3);
-    DDV_MinMaxFloat(pDX, preColumnVolume, s_fPreColumnVolumeMin, s_fPreColumnVolumeMax);
-    m_RapidEquil.SetPreColumnVolume(preColumnVolume);
+    DDX_FloatField(pDX, IDC_RAPIDEQUIL_PRECOLUMN_VOLUME, m_RapidEquil,
+                   &CPumpRapidEquilM48::GetPreColumnVolume, &CPumpRapidEquilM48::SetPreColumnVolume,
+                   3, s_fPreColumnVolumeMin, s_fPreColumnVolumeMax);
 
     if (!pDX->m_bSaveAndValidate) {
         // A stored flow outside both ranges is reported as the page shows,

@@ -2,7 +2,8 @@
 
 #include "plugin/pump/MethodTypeResource.h"
 
-#include "platform/hostlibs/inletutil/FloatExchange.h"
+#include "plugin/core/RecordFieldExchange.h"
+
 #include "platform/methodlib/CPumpMethodType.h"
 
 CMethodTypeADialog::CMethodTypeADialog(afx::CWnd* parent, CPumpMethodType* methodType)
@@ -15,8 +16,6 @@ void CMethodTypeADialog::SetDefaults() {
 }
 
 void CMethodTypeADialog::ExchangeFields(afx::CDataExchange* pDX, CPumpMethodType& methodType) {
-    float time = methodType.GetTime();
-    DDX_EditFloat(pDX, IDC_RUNTYPE_TIME, time, 1);
-    DDV_MinMaxFloat(pDX, time, 0.0f, 90.0f);
-    methodType.SetTime(time);
+    DDX_FloatField(pDX, IDC_RUNTYPE_TIME, methodType, &CPumpMethodType::GetTime,
+                   &CPumpMethodType::SetTime, 1, 0.0f, 90.0f);
 }

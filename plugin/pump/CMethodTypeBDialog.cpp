@@ -2,7 +2,8 @@
 
 #include "plugin/pump/MethodTypeResource.h"
 
-#include "platform/hostlibs/inletutil/FloatExchange.h"
+#include "plugin/core/RecordFieldExchange.h"
+
 #include "platform/methodlib/CPumpMethodType.h"
 
 CMethodTypeBDialog::CMethodTypeBDialog(afx::CWnd* parent, CPumpMethodType* methodType)
@@ -16,13 +17,10 @@ void CMethodTypeBDialog::SetDefaults() {
 }
 
 void CMethodTypeBDialog::ExchangeFields(afx::CDataExchange* pDX, CPumpMethodType& methodType) {
-    float volume = methodType.GetReplacementVolume();
-    DDX_EditFloat(pDX, IDC_RUNTYPE_REPLACEMENT_VOLUME, volume, 0);
-    DDV_MinMaxFloat(pDX, volume, 0.0f, 9999.0f);
-    methodType.SetReplacementVolume(volume);
+    DDX_FloatField(pDX, IDC_RUNTYPE_REPLACEMENT_VOLUME, methodType,
+                   &CPumpMethodType::GetReplacementVolume, &CPumpMethodType::SetReplacementVolume,
+                   0, 0.0f, 9999.0f);
 
-    int strokes = methodType.GetCount();
-    afx::DDX_Text(pDX, IDC_RUNTYPE_COUNT, strokes);
-    afx::DDV_MinMaxInt(pDX, strokes, 1, 99);
-    methodType.SetCount(strokes);
+    DDX_IntField(pDX, IDC_RUNTYPE_COUNT, methodType, &CPumpMethodType::GetCount,
+                 &CPumpMethodType::SetCount, 1, 99);
 }

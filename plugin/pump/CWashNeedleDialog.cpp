@@ -2,7 +2,8 @@
 
 #include "plugin/pump/MethodTypeResource.h"
 
-#include "platform/hostlibs/inletutil/FloatExchange.h"
+#include "plugin/core/RecordFieldExchange.h"
+
 #include "platform/methodlib/CPumpMethodType.h"
 
 namespace {
@@ -24,23 +25,17 @@ void CWashNeedleDialog::SetDefaults() {
 }
 
 void CWashNeedleDialog::ExchangeFields(afx::CDataExchange* pDX, CPumpMethodType& methodType) {
-    float volume = methodType.GetReplacementVolume();
-    DDX_EditFloat(pDX, IDC_RUNTYPE_REPLACEMENT_VOLUME, volume, 0);
-    DDV_MinMaxFloat(pDX, volume, 0.0f, 9999.0f);
-    methodType.SetReplacementVolume(volume);
+    DDX_FloatField(pDX, IDC_RUNTYPE_REPLACEMENT_VOLUME, methodType,
+                   &CPumpMethodType::GetReplacementVolume, &CPumpMethodType::SetReplacementVolume,
+                   0, 0.0f, 9999.0f);
 
-    int cycles = methodType.GetCount();
-    afx::DDX_Text(pDX, IDC_RUNTYPE_COUNT, cycles);
-    afx::DDV_MinMaxInt(pDX, cycles, 1, 99);
-    methodType.SetCount(cycles);
+    DDX_IntField(pDX, IDC_RUNTYPE_COUNT, methodType, &CPumpMethodType::GetCount,
+                 &CPumpMethodType::SetCount, 1, 99);
 
-    float injectPort = methodType.GetTime();
-    DDX_EditFloat(pDX, IDC_RUNTYPE_INJECT_PORT, injectPort, 0);
-    DDV_MinMaxFloat(pDX, injectPort, 0.0f, s_fSecondsMax);
-    methodType.SetTime(injectPort);
+    DDX_FloatField(pDX, IDC_RUNTYPE_INJECT_PORT, methodType, &CPumpMethodType::GetTime,
+                   &CPumpMethodType::SetTime, 0, 0.0f, s_fSecondsMax);
 
-    float exterior = methodType.GetNeedleExteriorTime();
-    DDX_EditFloat(pDX, IDC_RUNTYPE_NEEDLE_EXTERIOR, exterior, 0);
-    DDV_MinMaxFloat(pDX, exterior, 0.0f, s_fSecondsMax);
-    methodType.SetNeedleExteriorTime(exterior);
+    DDX_FloatField(pDX, IDC_RUNTYPE_NEEDLE_EXTERIOR, methodType,
+                   &CPumpMethodType::GetNeedleExteriorTime, &CPumpMethodType::SetNeedleExteriorTime,
+                   0, 0.0f, s_fSecondsMax);
 }

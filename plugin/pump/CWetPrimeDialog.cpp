@@ -1,5 +1,6 @@
 #include "plugin/pump/CWetPrimeDialog.h"
 
+#include "plugin/core/RecordFieldExchange.h"
 #include "plugin/core/ScopedFlag.h"
 
 #include "plugin/pump/MethodTypeResource.h"
@@ -41,10 +42,8 @@ float CWetPrimeDialog::SolventA(const CPumpMethodType& methodType) {
 }
 
 void CWetPrimeDialog::ExchangeFields(afx::CDataExchange* pDX, CPumpMethodType& methodType) {
-    float time = methodType.GetTime();
-    DDX_EditFloat(pDX, IDC_RUNTYPE_TIME, time, 2);
-    DDV_MinMaxFloat(pDX, time, 0.0f, s_fTimeMax);
-    methodType.SetTime(time);
+    DDX_FloatField(pDX, IDC_RUNTYPE_TIME, methodType, &CPumpMethodType::GetTime,
+                   &CPumpMethodType::SetTime, 2, 0.0f, s_fTimeMax);
 
     float flow = methodType.GetFlow();
     DDX_EditFloat(pDX, IDC_RUNTYPE_FLOW, flow, 3);

@@ -1,11 +1,9 @@
 #include "plugin/status/CLCStatusDialog.h"
 
-#include "plugin/status/LampColours.h"
 #include "plugin/status/StatusPageControls.h"
 #include "plugin/status/StatusResource.h"
 #include "plugin/status/StatusValueText.h"
 
-#include "platform/afx/DataExchange.h"
 #include "platform/hostlibs/inletutil/InstrumentSettings.h"
 #include "platform/win/Window.h"
 
@@ -56,7 +54,27 @@ const OvenRow& RowForMake(const std::string& make) {
 } // namespace
 
 CLCStatusDialog::CLCStatusDialog() {
-    FormatValueTexts();
+    using Colouring = CStatusBindings::Colouring;
+    m_Bindings.AddLamp(IDC_LCSTATUS_RUNNING, m_nRunning, kRunningLamp, Colouring::Fixed);
+    m_Bindings.AddLamp(IDC_LCSTATUS_PUMPON, m_nPumpOn, kPumpOnLamp, Colouring::Fixed);
+    m_Bindings.AddLamp(IDC_LCSTATUS_INJECTOR, m_nInjectorCycle, kInjectorLamp, Colouring::Fixed);
+    m_Bindings.AddLamp(IDC_LCSTATUS_READY, m_nReadyState, kReadyLamp, Colouring::ByState);
+    m_Bindings.AddLamp(IDC_LCSTATUS_OK, m_nErrorState, kOkLamp, Colouring::ByState);
+    m_Bindings.AddLabel(IDC_LCSTATUS_RUNTIME, m_fRunTime, 5, 3);
+    m_Bindings.AddLabel(IDC_LCSTATUS_FLOW, m_fFlow, 5, 3);
+    m_Bindings.AddLabel(IDC_LCSTATUS_PRESSURE, m_fPressure, 4, 1);
+    m_Bindings.AddLabel(IDC_LCSTATUS_COLUMN1, m_fColumnTemperature1, 5, 2);
+    m_Bindings.AddLabel(IDC_LCSTATUS_COLUMN2, m_fColumnTemperature2, 5, 2);
+    m_Bindings.AddLabel(IDC_LCSTATUS_SAMPLE, m_fSampleTemperature, 5, 1);
+    m_Bindings.AddLabel(IDC_LCSTATUS_PERCENT_A, m_fPercentA, 3, 1);
+    m_Bindings.AddLabel(IDC_LCSTATUS_PERCENT_B, m_fPercentB, 3, 1);
+    m_Bindings.AddLabel(IDC_LCSTATUS_PERCENT_C, m_fPercentC, 3, 1);
+    m_Bindings.AddLabel(IDC_LCSTATUS_PERCENT_D, m_fPercentD, 3, 1);
+    m_Bindings.AddLabel(IDC_LCSTATUS_MODE, [this] { return m_strDetectorMode; });
+    m_Bindings.AddLabel(IDC_LCSTATUS_SCAN, [this] { return StatusIntText(m_nScan, 3); });
+    m_Bindings.AddCaption(IDC_LCSTATUS_RUNTIME_CAPTION, m_strRunTimeCaption);
+    m_Bindings.AddCaption(IDC_LCSTATUS_COLUMN1_CAPTION, m_strColumnCaption1);
+    m_Bindings.AddCaption(IDC_LCSTATUS_COLUMN2_CAPTION, m_strColumnCaption2);
 }
 
 void CLCStatusDialog::TakeAllButPump(const CInletSystemStatus& status) {
@@ -110,88 +128,20 @@ void CLCStatusDialog::Refresh() {
 }
 
 bool CLCStatusDialog::OnInitDialog() {
-    SetLampAppearance(*this, IDC_LCSTATUS_RUNNING, kLampGreen, kRunningToolTip);
-    SetLampAppearance(*this, IDC_LCSTATUS_PUMPON, kLampGreen, kPumpOnToolTip);
-    SetLampAppearance(*this, IDC_LCSTATUS_INJECTOR, kLampYellow, kInjectorToolTip);
-    SetLampAppearance(*this, IDC_LCSTATUS_READY, kLampRed, kReadyToolTip);
-    SetLampAppearance(*this, IDC_LCSTATUS_OK, kLampRed, kOkToolTip);
-    for (int id = IDC_LCSTATUS_RUNTIME; id <= IDC_LCSTATUS_SCAN; ++id) {
-        SetValueLabelAppearance(*this, id);
-    }
+    m_Bindings.SetAppearance(*this);
     const bool result = CFirstDimStatusPage::OnInitDialog();
     ShowPageControl(*this, IDC_LCSTATUS_FLOW_CAPTION, true);
     ShowPageControl(*this, IDC_LCSTATUS_FLOW_UL_CAPTION, false);
     return result;
 }
 
-void CLCStatusDialog::FormatValueTexts() {
-    m_strRunTime = StatusFixedText(m_fRunTime, 5, 3);
-    m_strFlow = StatusFixedText(m_fFlow, 5, 3);
-    ShowMillilitreFlowCaption(*this, IDC_LCSTATUS_FLOW_CAPTION, IDC_LCSTATUS_FLOW_UL_CAPTION);
-    m_strPressure = StatusFixedText(m_fPressure, 4, 1);
-    m_strColumnTemperature1 = StatusFixedText(m_fColumnTemperature1, 5, 2);
-    m_strColumnTemperature2 = StatusFixedText(m_fColumnTemperature2, 5, 2);
-    m_strSampleTemperature = StatusFixedText(m_fSampleTemperature, 5, 1);
-    m_strPercentA = StatusFixedText(m_fPercentA, 3, 1);
-    m_strPercentB = StatusFixedText(m_fPercentB, 3, 1);
-    m_strPercentC = StatusFixedText(m_fPercentC, 3, 1);
-    m_strPercentD = StatusFixedText(m_fPercentD, 3, 1);
-    m_strScan = StatusIntText(m_nScan, 3);
-}
-
 void CLCStatusDialog::DoDataExchange(afx::CDataExchange* pDX) {
     CFirstDimStatusPage::DoDataExchange(pDX);
     m_strRunTimeCaption = s_pszRunTimeCaption;
-    FormatValueTexts();
-
-    afx::DDX_Control(pDX, IDC_LCSTATUS_RUNNING, m_Running);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_PUMPON, m_PumpOn);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_INJECTOR, m_InjectorCycle);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_READY, m_Ready);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_OK, m_Ok);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_RUNTIME, m_RunTime);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_FLOW, m_Flow);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_PRESSURE, m_Pressure);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_COLUMN1, m_ColumnTemperature1);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_COLUMN2, m_ColumnTemperature2);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_SAMPLE, m_SampleTemperature);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_PERCENT_A, m_PercentA);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_PERCENT_B, m_PercentB);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_PERCENT_C, m_PercentC);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_PERCENT_D, m_PercentD);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_MODE, m_DetectorMode);
-    afx::DDX_Control(pDX, IDC_LCSTATUS_SCAN, m_Scan);
-
-    if (HasWindow()) {
-        SetDlgItemText(IDC_LCSTATUS_RUNTIME_CAPTION, m_strRunTimeCaption);
-        SetDlgItemText(IDC_LCSTATUS_COLUMN1_CAPTION, m_strColumnCaption1);
-        SetDlgItemText(IDC_LCSTATUS_COLUMN2_CAPTION, m_strColumnCaption2);
-    }
-
-    m_Running.SetState(LampState(m_nRunning));
-    m_PumpOn.SetState(LampState(m_nPumpOn));
-    m_InjectorCycle.SetState(LampState(m_nInjectorCycle));
-    m_Ready.SetLitColour(LampColour(m_nReadyState));
-    m_Ready.SetState(LampState(m_nReadyState));
-    m_Ok.SetLitColour(LampColour(m_nErrorState));
-    m_Ok.SetState(LampState(m_nErrorState));
-
-    m_RunTime.SetCaption(m_strRunTime);
-    m_Flow.SetCaption(m_strFlow);
-    m_Pressure.SetCaption(m_strPressure);
-    m_ColumnTemperature1.SetCaption(m_strColumnTemperature1);
-    m_ColumnTemperature2.SetCaption(m_strColumnTemperature2);
-    m_SampleTemperature.SetCaption(m_strSampleTemperature);
-    m_PercentA.SetCaption(m_strPercentA);
-    m_PercentB.SetCaption(m_strPercentB);
-    m_PercentC.SetCaption(m_strPercentC);
-    m_PercentD.SetCaption(m_strPercentD);
-    m_Scan.SetCaption(m_strScan);
-    m_DetectorMode.SetCaption(m_strDetectorMode);
-
+    ShowMillilitreFlowCaption(*this, IDC_LCSTATUS_FLOW_CAPTION, IDC_LCSTATUS_FLOW_UL_CAPTION);
+    m_Bindings.Exchange(pDX);
     UpdateSampleTemperatureDisplay();
     UpdateColumnCaptionsByOvenMake();
-
     CGenericPropertyPage::DoDocDataExchange(pDX->m_bSaveAndValidate);
 }
 

@@ -16,7 +16,7 @@
 #pragma once
 
 #include "plugin/status/CFirstDimStatusPage.h"
-#include "plugin/status/CIndicator.h"
+#include "plugin/status/CStatusBindings.h"
 
 #include "platform/hostlibs/status/CInletSystemStatus.h"
 
@@ -78,7 +78,6 @@ protected:
 
 private:
     void TakeAllButPump(const CInletSystemStatus& status);
-    void FormatValueTexts();
     void UpdateColumnCaptionsByOvenMake();
     void OnClickReady();
     void OnClickOk();
@@ -108,34 +107,6 @@ private:
     std::string m_strRunTimeCaption = s_pszRunTimeCaption;
     std::string m_strColumnCaption1 = s_pszColumnCaption1;
     std::string m_strColumnCaption2 = s_pszColumnCaption2;
-    // The formatted values.
-    std::string m_strRunTime;
-    std::string m_strFlow;
-    std::string m_strPressure;
-    std::string m_strColumnTemperature1;
-    std::string m_strColumnTemperature2;
-    std::string m_strSampleTemperature;
-    std::string m_strPercentA;
-    std::string m_strPercentB;
-    std::string m_strPercentC;
-    std::string m_strPercentD;
-    std::string m_strScan;
-
-    CIndicator m_Running;
-    CIndicator m_PumpOn;
-    CIndicator m_InjectorCycle;
-    CIndicator m_Ready;
-    CIndicator m_Ok;
-    CStaticTextEx m_RunTime;
-    CStaticTextEx m_Flow;
-    CStaticTextEx m_Pressure;
-    CStaticTextEx m_ColumnTemperature1;
-    CStaticTextEx m_ColumnTemperature2;
-    CStaticTextEx m_SampleTemperature;
-    CStaticTextEx m_PercentA;
-    CStaticTextEx m_PercentB;
-    CStaticTextEx m_PercentC;
-    CStaticTextEx m_PercentD;
-    CStaticTextEx m_DetectorMode;
-    CStaticTextEx m_Scan;
+    // The lamps, labels and captions that show the above.
+    CStatusBindings m_Bindings;
 };

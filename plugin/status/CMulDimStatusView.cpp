@@ -36,6 +36,10 @@ CLCStatusDialog* CMulDimStatusView::GetFirstPage() const {
     return dynamic_cast<CLCStatusDialog*>(GetPage(0));
 }
 
+CSecDimStatusPageBase* CMulDimStatusView::GetSecondPage() const {
+    return dynamic_cast<CSecDimStatusPageBase*>(GetPage(kSecondPage));
+}
+
 bool CMulDimStatusView::SecondPageIsPumpOnly() const {
     const CGenericPropertyPage* page = GetPage(kSecondPage);
     return page != nullptr && page->GetCaption() == CSecDimStatusPageSD::s_pszCaption;
@@ -101,11 +105,7 @@ win::LRESULT CMulDimStatusView::OnMulDimStatusDirect(const void* address) {
         return 1;
     }
     const CMulDimStatusBlock block = CMulDimStatusBlock::FromAddress(address);
-    if (SecondPageIsPumpOnly()) {
-        if (auto* page = dynamic_cast<CSecDimStatusPageSD*>(GetPage(kSecondPage))) {
-            page->UpdateFromMulDimStatus(block);
-        }
-    } else if (auto* page = dynamic_cast<CSecDimStatusPage*>(GetPage(kSecondPage))) {
+    if (CSecDimStatusPageBase* page = GetSecondPage()) {
         page->UpdateFromMulDimStatus(block);
     }
     if (CLCStatusDialog* first = GetFirstPage()) {
@@ -121,11 +121,7 @@ win::LRESULT CMulDimStatusView::OnMulDimStatusDirect2DimOnly(const void* address
         return 1;
     }
     const CMulDimStatusBlock block = CMulDimStatusBlock::FromAddress(address);
-    if (SecondPageIsPumpOnly()) {
-        if (auto* page = dynamic_cast<CSecDimStatusPageSD*>(GetPage(kSecondPage))) {
-            page->UpdateFromMulDimStatus(block);
-        }
-    } else if (auto* page = dynamic_cast<CSecDimStatusPage*>(GetPage(kSecondPage))) {
+    if (CSecDimStatusPageBase* page = GetSecondPage()) {
         page->UpdateFromMulDimStatus(block);
     }
     return 1;
@@ -135,11 +131,7 @@ win::LRESULT CMulDimStatusView::OnMulDimStatusDirectResetComms() {
     if (m_nPageCount == 1) {
         return 1;
     }
-    if (SecondPageIsPumpOnly()) {
-        if (auto* page = dynamic_cast<CSecDimStatusPageSD*>(GetPage(kSecondPage))) {
-            page->ResetComms();
-        }
-    } else if (auto* page = dynamic_cast<CSecDimStatusPage*>(GetPage(kSecondPage))) {
+    if (CSecDimStatusPageBase* page = GetSecondPage()) {
         page->ResetComms();
     }
     return 1;

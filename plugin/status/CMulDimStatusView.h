@@ -37,6 +37,7 @@
 #include <string>
 
 class CLCStatusDialog;
+class CSecDimStatusPageBase;
 
 class CMulDimStatusView : public CGenericPropertyView {
     LUMORA_DECLARE_DYNCREATE(CMulDimStatusView)
@@ -77,6 +78,8 @@ public:
     const CMulDimStatusBlock& GetLastMulDimStatus() const { return m_LastMulDimStatus; }
     int GetStatusPageCount() const { return m_nPageCount; }
     CLCStatusDialog* GetFirstPage() const;
+    // The second page, whichever of the two it is; null while there is none.
+    CSecDimStatusPageBase* GetSecondPage() const;
 
 protected:
     void DeclareMessageMap(afx::MessageMap& map) override;

@@ -25,6 +25,17 @@ inline constexpr win::Colour kLampGreen{0, 255, 0};
 inline constexpr win::Colour kLampYellow{255, 255, 0};
 inline constexpr win::Colour kLampRed{255, 0, 0};
 
+// How each lamp of the status pages looks before a refresh.
+struct LampLook {
+    win::Colour lit;
+    const char* toolTip;
+};
+inline constexpr LampLook kRunningLamp{kLampGreen, kRunningToolTip};
+inline constexpr LampLook kPumpOnLamp{kLampGreen, kPumpOnToolTip};
+inline constexpr LampLook kInjectorLamp{kLampYellow, kInjectorToolTip};
+inline constexpr LampLook kReadyLamp{kLampRed, kReadyToolTip};
+inline constexpr LampLook kOkLamp{kLampRed, kOkToolTip};
+
 // The lamp or value label with that id on the page, as its dialog shows it
 // first: a lamp with the lit colour and tooltip, on silver, in "MS Sans
 // Serif"; a value label in navy on silver, in "Arial". Nothing happens

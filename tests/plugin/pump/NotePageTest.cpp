@@ -91,6 +91,23 @@ TEST_F(NotePageTest, TextPutInBeyondTheLimitIsRefusedNotLost) {
     EXPECT_FALSE(harness.Document().IsModified());
 }
 
+TEST_F(NotePageTest, TextThatIsNoUtf8IsRefusedNotDropped) {
+    Show("kept");
+    // Only a program can put such bytes there; the method would not take
+    // them as its note, so the store refuses with a message and the note
+    // stays.
+    win::SetWindowText(User().Find("edit:1"), "caf\xE9");
+    User().ExpectBox(CLumoraM41Note::s_pszUnstorableNote);
+    EXPECT_FALSE(harness.Store());
+    EXPECT_EQ(MultiDim().GetNote(), "kept");
+    EXPECT_FALSE(harness.Document().IsModified());
+    // The same text as UTF-8 is stored.
+    User().Type("edit:1", "caf\xC3\xA9");
+    ASSERT_TRUE(harness.Store());
+    EXPECT_EQ(MultiDim().GetNote(), "caf\xC3\xA9");
+    EXPECT_TRUE(harness.Document().IsModified());
+}
+
 TEST(NotePage, TheLimitIsWhatAMethodCanHoldAtMost) {
     EXPECT_EQ(CLumoraM41Note(1024).GetMaxLength(), 1024u);
     EXPECT_EQ(CLumoraM41Note(200).GetMaxLength(), 200u);

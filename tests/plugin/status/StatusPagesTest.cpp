@@ -294,6 +294,13 @@ TEST_F(StatusPagesTest, TheComprehensivePageShowsTheBlockInItsFormats) {
     EXPECT_EQ(host.LampShows("Pump On"), "lit #00FF00");
     EXPECT_EQ(host.LampShows("Ready"), "lit #00FF00");
     EXPECT_EQ(host.LampShows("OK"), "lit #00FF00");
+
+    // Its Pump On lamp keeps the dialog's green in any lit state; only the
+    // pump-only page's takes the colour of the state.
+    CMulDimStatusBlock block = SecondDimensionBlock();
+    block.SetSecDimPumpOn(3);
+    host.SendBlock(block);
+    EXPECT_EQ(host.LampShows("Pump On"), "lit #00FF00");
 }
 
 TEST_F(StatusPagesTest, TheComprehensivePageHidesWhatTheBlockDoesNotHave) {
