@@ -12,13 +12,7 @@ using storage::test::ReadBytes;
 using storage::test::ScratchDir;
 using storage::test::WriteBytes;
 
-std::vector<std::string> DirectoryNames(const std::filesystem::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
+using testsupport::FileNames;
 
 TEST(AtomicFileTest, ReplacesTheFileAndKeepsItsPermissions) {
     ScratchDir dir;
@@ -32,7 +26,7 @@ TEST(AtomicFileTest, ReplacesTheFileAndKeepsItsPermissions) {
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"data.ini"});
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"data.ini"});
 }
 
 TEST(AtomicFileTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
@@ -46,7 +40,7 @@ TEST(AtomicFileTest, FailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_FALSE(failed.IsOk());
     EXPECT_NE(failed.Message().find(target.string()), std::string::npos) << failed.Message();
     EXPECT_EQ(ReadBytes(target), "old");
-    EXPECT_EQ(DirectoryNames(dir.Path()), std::vector<std::string>{"data.ini"});
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"data.ini"});
     // The seam affects one write only.
     EXPECT_TRUE(storage::WriteFileAtomically(target, "new").IsOk());
     EXPECT_EQ(ReadBytes(target), "new");
