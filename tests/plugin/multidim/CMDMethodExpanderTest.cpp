@@ -3,6 +3,7 @@
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "plugin/core/ConfigurationStore.h"
 
+#include "tests/support/EventEntries.h"
 #include "tests/support/GradientEntries.h"
 #include "tests/support/Scratch.h"
 
@@ -138,9 +139,7 @@ TEST_F(MethodExpanderTest, NothingIsAnsweredBeforeAnExpansion) {
     CGradientTable first = testsupport::GradientTableOf({GradientEntry(7.0f, 1.0f, 1.0f, 1)});
     CGradientTable second = first;
     CEventTable events;
-    CExternalEvent kept;
-    kept.SetEvent(2.0f, EVENT_SWITCH_3, ACTION_ON, 0.0f);
-    events.AddTableEntry(kept);
+    events.AddTableEntry(testsupport::EventEntry(2.0f, EVENT_SWITCH_3, ACTION_ON));
     EXPECT_FALSE(expander.GetTables(first, second, events));
     EXPECT_EQ(first.GetCount(), 1);
     EXPECT_EQ(second.GetCount(), 1);

@@ -24,9 +24,7 @@ constexpr const char* kSaltDivert = "Salt Divert Time (min)";
 constexpr const char* kDelay = "Sampling Delay Time (min)";
 constexpr const char* kRange = "Enter a number from 0 to 99.";
 
-CGradient Entry(float time, float b) {
-    return testsupport::GradientEntry(time, b);
-}
+using testsupport::GradientEntry;
 
 class SamplingPageTest : public ::testing::Test {
 protected:
@@ -43,11 +41,9 @@ protected:
         CLumoraMultDimMethod* multiDim = harness.Method().GetMultiDimMethod();
         multiDim->SetSamplingSaltDivertTime(saltDivert);
         multiDim->SetSamplingDelayTime(delay);
-        CGradientTable table;
-        table.AddTableEntry(Entry(0.0f, 0.0f));
-        table.AddTableEntry(Entry(10.0f, 50.0f));
         CPumpGradient section;
-        ASSERT_TRUE(section.SetGradientTable(table));
+        ASSERT_TRUE(section.SetGradientTable(testsupport::GradientTableOf(
+            {GradientEntry(0.0f, 0.0f), GradientEntry(10.0f, 50.0f)})));
         harness.Method().SetPumpGradient(section);
         page = new CMulDimSamplGradPage;
         harness.Show({page});

@@ -100,20 +100,6 @@ private:
     CSecDimView m_SecDim;
 };
 
-// A table of entries at the given times, F% and flow, curve 1.
-inline CGradientTable Table(const std::vector<float>& times, float f = 0.0f, float flow = 1.0f) {
-    CGradientTable table;
-    for (const float time : times) {
-        CGradient entry;
-        entry.SetTime(time);
-        entry.SetB(f);
-        entry.SetA(100.0f - f);
-        entry.SetFlow(flow);
-        table.AddTableEntry(entry);
-    }
-    return table;
-}
-
 class SecDimHarness {
 public:
     // The method of that type gets the tables; then it is shown (below).

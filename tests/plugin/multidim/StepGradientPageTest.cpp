@@ -9,6 +9,7 @@
 #include "plugin/core/RegisteredMessages.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/GradientEntries.h"
 #include "tests/support/ReportList.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
@@ -90,12 +91,8 @@ protected:
         CGradientTable table;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const int index = static_cast<int>(i);
-            CGradient entry;
-            entry.SetTime(static_cast<float>(i));
-            entry.SetB(steps[i].b);
-            entry.SetA(100.0f - steps[i].b);
-            entry.SetFlow(steps[i].flow);
-            table.AddTableEntry(entry);
+            table.AddTableEntry(
+                testsupport::GradientEntry(static_cast<float>(i), steps[i].b, steps[i].flow));
             ASSERT_TRUE(multiDim.SetRPIdentifier(index, steps[i].table));
             ASSERT_TRUE(multiDim.SetSaltDivertTime(index, steps[i].saltDivert));
             ASSERT_TRUE(multiDim.GetMDInfo().InsertInfoEntry(steps[i].info, index));

@@ -36,12 +36,8 @@ protected:
 
     // Puts the entries into the method's gradient table, then shows the page.
     void Show(const std::vector<CGradient>& entries) {
-        CGradientTable table;
-        for (const CGradient& entry : entries) {
-            table.AddTableEntry(entry);
-        }
         CPumpGradient section;
-        ASSERT_TRUE(section.SetGradientTable(table));
+        ASSERT_TRUE(section.SetGradientTable(testsupport::GradientTableOf(entries)));
         harness.Method().SetPumpGradient(section);
         Show();
     }

@@ -9,6 +9,7 @@
 #include "plugin/core/RegisteredMessages.h"
 #include "plugin/multidim/CSecDimView.h"
 
+#include "tests/support/GradientEntries.h"
 #include "tests/support/Scratch.h"
 
 #include "host/app/HostSession.h"
@@ -213,10 +214,7 @@ TEST_F(PumpViewTest, ASingleMethodUsingTheSecondPumpNeedsIt) {
         New("custom");
         CGradientTable table;
         for (int i = 0; i < c.entries; ++i) {
-            CGradient entry;
-            entry.SetTime(static_cast<float>(i));
-            entry.SetFlow(c.flow);
-            table.AddTableEntry(entry);
+            table.AddTableEntry(testsupport::GradientEntry(static_cast<float>(i), 0.0f, c.flow));
         }
         ASSERT_TRUE(Method().GetMultiDimMethod()->SetSecDimGradient(table, 1));
         const std::string file = root.File("custom.l48");
