@@ -49,13 +49,6 @@ protected:
     }
     simuser::SimulatedUser& User() { return harness.User(); }
     const CAutosamplerParamsM48& Stored() { return harness.Method().GetAutosamplerParams(); }
-    bool Enter(const char* field, const std::string& text, const char* refusal = nullptr) {
-        User().Type(field, text);
-        if (refusal != nullptr) {
-            User().ExpectBox(refusal);
-        }
-        return harness.Store();
-    }
     static std::optional<std::int32_t> Configured(const std::string& name) {
         return storage::Registry().ReadInt(kConfiguration + name);
     }
@@ -95,7 +88,7 @@ TEST_F(AutosamplerParamsPageTest, TheConfiguredSizesAreShownOnlyAndNeverReachThe
         EXPECT_NE(win::GetStyle(edit) & win::ES_READONLY, 0u) << size;
         EXPECT_EQ(win::GetStyle(edit) & win::WS_TABSTOP, 0u) << size;
     }
-    ASSERT_TRUE(Enter(kDrawDepth, "12"));
+    ASSERT_TRUE(harness.Enter(kDrawDepth, "12"));
     User().Click(kSeekWellBottom);
     ASSERT_TRUE(harness.Store());
     harness.Load();
@@ -125,7 +118,7 @@ TEST_F(AutosamplerParamsPageTest, TemperatureAndDepthAreCheckedAndStored) {
                             Refused{kDrawDepth, "", "Enter a whole number."},
                             Refused{kSet, "99999999999", "Enter a whole number."}}) {
         SCOPED_TRACE(std::string(r.field) + " " + r.text);
-        EXPECT_FALSE(Enter(r.field, r.text, r.message));
+        EXPECT_FALSE(harness.Enter(r.field, r.text, r.message));
         EXPECT_EQ(Stored(), before);
         User().Type(r.field, "10");
     }
@@ -136,8 +129,8 @@ TEST_F(AutosamplerParamsPageTest, TemperatureAndDepthAreCheckedAndStored) {
     EXPECT_EQ(Stored().GetSampleTempSetPoint(), 4);
     EXPECT_EQ(Stored().GetSampleTempLimit(), 1);
     EXPECT_EQ(Stored().GetDrawDepth(), 20);
-    ASSERT_TRUE(Enter(kSet, "40"));
-    ASSERT_TRUE(Enter(kLimit, "20"));
+    ASSERT_TRUE(harness.Enter(kSet, "40"));
+    ASSERT_TRUE(harness.Enter(kLimit, "20"));
     EXPECT_EQ(Stored().GetSampleTempSetPoint(), 40);
     EXPECT_EQ(Stored().GetSampleTempLimit(), 20);
 }
@@ -151,13 +144,13 @@ TEST_F(AutosamplerParamsPageTest, TheCustomSpeedIsEditableAndCheckedOnlyWhileCus
     User().Choose(kDrawSpeed, "Custom");
     EXPECT_TRUE(User().IsEnabled(kCustomSpeed));
     EXPECT_EQ(page->GetParams().GetDrawSpeed(), 3);
-    EXPECT_FALSE(Enter(kCustomSpeed, "0.1", kSpeedMessage));
-    EXPECT_FALSE(Enter(kCustomSpeed, "50.1", kSpeedMessage));
+    EXPECT_FALSE(harness.Enter(kCustomSpeed, "0.1", kSpeedMessage));
+    EXPECT_FALSE(harness.Enter(kCustomSpeed, "50.1", kSpeedMessage));
     EXPECT_EQ(Stored(), CAutosamplerParamsM48{});
-    ASSERT_TRUE(Enter(kCustomSpeed, "0.4"));
+    ASSERT_TRUE(harness.Enter(kCustomSpeed, "0.4"));
     EXPECT_EQ(Stored().GetCustomDrawSpeed(), 0.4f);
     EXPECT_EQ(Stored().GetDrawSpeed(), 3);
-    ASSERT_TRUE(Enter(kCustomSpeed, "50"));
+    ASSERT_TRUE(harness.Enter(kCustomSpeed, "50"));
     EXPECT_EQ(Stored().GetCustomDrawSpeed(), 50.0f);
 
     // Typed while "Custom" was chosen, then another speed: no check.

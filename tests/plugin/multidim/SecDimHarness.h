@@ -15,6 +15,7 @@
 #include "plugin/core/RegisteredMessages.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/TabCaptions.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/methodlib/MethodLimits.h"
@@ -149,12 +150,7 @@ public:
         return captions;
     }
     std::vector<std::string> TabCaptions() {
-        std::vector<std::string> captions;
-        afx::CTabCtrl& tabs = Pump().GetTabControl();
-        for (int i = 0; i < tabs.GetItemCount(); ++i) {
-            captions.push_back(tabs.GetItemText(i));
-        }
-        return captions;
+        return testsupport::TabCaptions(Pump().GetTabControl());
     }
 
     CGradientTable MethodTable(int n) {

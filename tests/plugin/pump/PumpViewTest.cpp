@@ -11,6 +11,7 @@
 
 #include "tests/support/GradientEntries.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/TabCaptions.h"
 
 #include "host/app/HostSession.h"
 #include "platform/afx/WinApp.h"
@@ -63,14 +64,7 @@ protected:
     CLumoraM48Method& Method() {
         return *dynamic_cast<CLumoraM41ViewsDoc*>(host.GetDocument())->GetViewsData()->GetMethod();
     }
-    std::vector<std::string> Tabs() {
-        std::vector<std::string> tabs;
-        afx::CTabCtrl& strip = Pump()->GetTabControl();
-        for (int i = 0; i < strip.GetItemCount(); ++i) {
-            tabs.push_back(strip.GetItemText(i));
-        }
-        return tabs;
-    }
+    std::vector<std::string> Tabs() { return testsupport::TabCaptions(Pump()->GetTabControl()); }
     // Saves a method of the type and returns its file.
     std::string SavedMethod(const std::string& type) {
         New(type);
