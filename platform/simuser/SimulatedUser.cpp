@@ -170,6 +170,7 @@ int SimulatedUser::AnswerBox(const win::MessageBoxRequest& request, ShownBox& sh
 int SimulatedUser::ShowMessageBox(const win::MessageBoxRequest& request) {
     ++m_interruptions;
     ShownBox shown;
+    shown.owner = request.owner;
     shown.text = request.text;
     shown.caption = request.caption;
     shown.icon = request.icon;
