@@ -10,6 +10,8 @@
 #include "platform/win/controls/Edit.h"
 #include "platform/win/controls/TabControl.h"
 
+#include "tests/support/ExpectAllDone.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -93,8 +95,7 @@ protected:
                                           afx::tpl::Edit(kValueEdit, {65, 5, 120, 17})}});
     }
     void TearDown() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_EQ(user.Failures(), std::vector<std::string>{});
+        testsupport::ExpectAllDone(user);
         win::DestroyAllWindows();
         win::ClearMessageQueue();
         afx::TemplateRegistry::Unregister("TEST_PAGE_WIDE");

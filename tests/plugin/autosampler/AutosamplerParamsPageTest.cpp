@@ -3,6 +3,7 @@
 #include "plugin/autosampler/CLumoraM41AutosamplerViewParams.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include "platform/storage/Registry.h"
 #include "platform/win/Styles.h"
@@ -39,10 +40,7 @@ CAutosamplerParamsM48 WithDrawSpeed(std::int32_t speed, float custom = 1.0f) {
 
 class AutosamplerParamsPageTest : public ::testing::Test {
 protected:
-    ~AutosamplerParamsPageTest() override {
-        EXPECT_TRUE(User().VerifyAllDone());
-        EXPECT_EQ(User().Failures(), std::vector<std::string>{});
-    }
+    ~AutosamplerParamsPageTest() override { testsupport::ExpectAllDone(User()); }
     void Show(const CAutosamplerParamsM48& params = {}) {
         harness.Method().SetAutosamplerParams(params);
         harness.Show({page = new Page});
@@ -186,8 +184,7 @@ TEST(AutosamplerParamsPage, TextThatIsNoNumberInTheDisabledSpeedKeepsTheSpeed) {
         user.Type(kCustomSpeed, typed);
         user.ExpectBox(std::string(typed) == "quick" ? "Enter a number." : kSpeedMessage);
         EXPECT_FALSE(harness.Store());
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_TRUE(user.Failures().empty());
+        testsupport::ExpectAllDone(user);
     }
 }
 
@@ -215,8 +212,7 @@ TEST(AutosamplerParamsPage, AStoredSpeedSelectsItsItemOrNoneAndStaysUntilChosen)
         ASSERT_TRUE(harness.Store());
         EXPECT_EQ(harness.Method().GetAutosamplerParams().GetDrawSpeed(), c.speed);
         EXPECT_EQ(harness.Document().IsModified(), c.customEnabled);
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_TRUE(user.Failures().empty());
+        testsupport::ExpectAllDone(user);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "plugin/core/CLumoraM48ViewsData.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include "platform/afx/WinApp.h"
 #include "platform/hostlibs/inletutil/InletMessages.h"
@@ -39,10 +40,7 @@ protected:
         app.m_pszHelpFilePath = "Quorix.HLP";
         win::ClearHelpRequests();
     }
-    ~AutosamplerViewTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_EQ(user.Failures(), std::vector<std::string>{});
-    }
+    ~AutosamplerViewTest() override { testsupport::ExpectAllDone(user); }
 
     void Show() {
         auto created = pagetest::CreateView<CLumoraM48AutosamplerView>("CLumoraM48AutosamplerView");

@@ -3,6 +3,7 @@
 #include "plugin/autosampler/CLumoraM41AutosamplerViewInjectParams.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include "platform/hostlibs/document/CGenericData.h"
 
@@ -25,10 +26,7 @@ constexpr const char* kOverfill = "Overfill Factor";
 
 class InjectParamsPageTest : public ::testing::Test {
 protected:
-    ~InjectParamsPageTest() override {
-        EXPECT_TRUE(User().VerifyAllDone());
-        EXPECT_EQ(User().Failures(), std::vector<std::string>{});
-    }
+    ~InjectParamsPageTest() override { testsupport::ExpectAllDone(User()); }
     // Shows the page for a method with this run time and injection section.
     void Show(float runTime = 10.0f, const CAutosamplerInjectM48& inject = {}) {
         CPumpInitCondsM48 initConds;

@@ -11,6 +11,7 @@
 #include "plugin/bedlayout/LayoutIndexFile.h"
 #include "plugin/commands/CLumoraM48Menu.h"
 #include "tests/plugin/bedlayout/PlateTestSupport.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/HostWindow.h"
 
 #include "platform/simuser/SimulatedUser.h"
@@ -56,8 +57,7 @@ protected:
         ASSERT_EQ(CurrentBed(), kDefault);
     }
     void TearDown() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_EQ(user.Failures(), std::vector<std::string>{});
+        testsupport::ExpectAllDone(user);
         win::DestroyAllWindows();
         win::SetRealSleep(true);
     }

@@ -5,6 +5,7 @@
 #include "plugin/multidim/SamplingResource.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/GradientEntries.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
@@ -28,12 +29,7 @@ using testsupport::GradientEntry;
 
 class SamplingPageTest : public ::testing::Test {
 protected:
-    ~SamplingPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~SamplingPageTest() override { testsupport::ExpectAllDone(user); }
 
     // Puts the times and a gradient of two entries into the method, then
     // shows the page.

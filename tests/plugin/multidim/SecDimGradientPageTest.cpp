@@ -3,6 +3,7 @@
 // and dragging in the list, and "New" and "Delete" for whole tables; then
 // what the controls and the method show.
 #include "tests/plugin/multidim/SecDimHarness.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/GradientEntries.h"
 #include "tests/support/ReportList.h"
 
@@ -37,12 +38,7 @@ constexpr const char* kTooFew = "Invalid Method.\nTable must have at least two e
 using testsupport::GradientEntry;
 class SecDimPageTest : public ::testing::Test {
 protected:
-    ~SecDimPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~SecDimPageTest() override { testsupport::ExpectAllDone(user); }
 
     // Shows the page of table 1 of a method of that type.
     void Show(MD_METHOD_TYPE type, const CGradientTable& table, int tables = 1) {

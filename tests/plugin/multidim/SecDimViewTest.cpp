@@ -2,6 +2,7 @@
 // view, how it adds, removes and renumbers them on the pump view's
 // messages, and that it never uses a page the pump view has let go.
 #include "tests/plugin/multidim/SecDimHarness.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/GradientEntries.h"
 
 #include "plugin/multidim/CSecDimGradientPage.h"
@@ -26,12 +27,7 @@ using Strings = std::vector<std::string>;
 
 class SecDimViewTest : public ::testing::Test {
 protected:
-    ~SecDimViewTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~SecDimViewTest() override { testsupport::ExpectAllDone(user); }
 
     // Three step-method tables told apart by their second entry's time.
     void ShowThreeTables() {

@@ -10,6 +10,7 @@
 
 #include "tests/plugin/support/PageHarness.h"
 #include "tests/plugin/support/SecDimViewStandIn.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/GradientEntries.h"
 #include "tests/support/ReportList.h"
 
@@ -57,12 +58,7 @@ protected:
             }
         };
     }
-    ~StepGradientPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~StepGradientPageTest() override { testsupport::ExpectAllDone(user); }
 
     CLumoraMultDimMethod& MultiDim() { return *harness.Method().GetMultiDimMethod(); }
 

@@ -15,6 +15,7 @@
 
 #include "tests/plugin/support/PageHarness.h"
 #include "tests/support/EventEntries.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/ReportList.h"
 
 #include "platform/afx/DataExchange.h"
@@ -65,12 +66,7 @@ CLumoraM41PumpViewEvents* ShowEvents(pagetest::PageHarness& harness,
 
 class EventsPageTest : public ::testing::Test {
 protected:
-    ~EventsPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~EventsPageTest() override { testsupport::ExpectAllDone(user); }
 
     void Show(const std::vector<CExternalEvent>& entries = {}) {
         page = ShowEvents(harness, entries);

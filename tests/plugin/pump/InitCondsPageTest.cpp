@@ -11,6 +11,7 @@
 #include "plugin/multidim/SecDimResource.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/GradientEntries.h"
 #include "tests/support/MultiDimMethods.h"
 
@@ -76,12 +77,7 @@ void MakeSamplingMethod(CLumoraM48Method& method, float firstDimEnd) {
 
 class InitCondsPageTest : public ::testing::Test {
 protected:
-    ~InitCondsPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~InitCondsPageTest() override { testsupport::ExpectAllDone(user); }
 
     // Configures the degasser type, puts the section into the method and
     // shows the page in the editor mode given.

@@ -9,6 +9,7 @@
 #include "plugin/core/RegisteredMessages.h"
 #include "plugin/multidim/CSecDimView.h"
 
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/GradientEntries.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/TabCaptions.h"
@@ -50,12 +51,7 @@ protected:
         SetMDP84Present(false);
         SetAuxValvePresent(1, true);
     }
-    void TearDown() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    void TearDown() override { testsupport::ExpectAllDone(user); }
 
     void New(const std::string& type) { ASSERT_FALSE(host.New("Test.l48", type)); }
     CLumoraM48PumpView* Pump() {
