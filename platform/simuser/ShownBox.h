@@ -9,6 +9,7 @@
 namespace simuser {
 
 struct ShownBox {
+    win::HWND owner; // the window the box was shown for
     std::string text;
     std::string caption;
     win::MessageBoxIcon icon = win::MessageBoxIcon::None;

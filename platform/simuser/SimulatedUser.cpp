@@ -147,8 +147,7 @@ std::string SimulatedUser::CheckBoxLooks(const win::MessageBoxRequest& request,
     }
     if (looks.icon && *looks.icon != request.icon) {
         return "expected the message box " + Quoted(request.text) + " with the icon " +
-               win::IconName(*looks.icon) + ", found " +
-               win::IconName(request.icon);
+               win::IconName(*looks.icon) + ", found " + win::IconName(request.icon);
     }
     return {};
 }
@@ -192,6 +191,7 @@ int SimulatedUser::AnswerBox(const win::MessageBoxRequest& request, ShownBox& sh
 int SimulatedUser::ShowMessageBox(const win::MessageBoxRequest& request) {
     ++m_interruptions;
     ShownBox shown;
+    shown.owner = request.owner;
     shown.text = request.text;
     shown.caption = request.caption;
     shown.icon = request.icon;

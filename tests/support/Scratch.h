@@ -1,14 +1,18 @@
 // Scratch places for tests: a fresh directory removed with everything in
 // it, a fresh data root (LUMORA_ROOT points into one for the life of the
-// object), and whole-file reads and writes that bypass the libraries.
+// object), whole-file reads and writes that bypass the libraries, and the
+// names a directory holds.
 #pragma once
 
+#include "tests/support/ScopedEnv.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace testsupport {
 
@@ -39,23 +43,8 @@ private:
 
 // A scratch directory that is the data root while the object lives.
 class ScratchRoot : public ScratchDir {
-public:
-    ScratchRoot() {
-        if (const char* old = std::getenv("LUMORA_ROOT")) {
-            m_old = old;
-        }
-        ::setenv("LUMORA_ROOT", Path().c_str(), 1);
-    }
-    ~ScratchRoot() {
-        if (m_old) {
-            ::setenv("LUMORA_ROOT", m_old->c_str(), 1);
-        } else {
-            ::unsetenv("LUMORA_ROOT");
-        }
-    }
-
 private:
-    std::optional<std::string> m_old;
+    ScopedEnv m_root{"LUMORA_ROOT", Path().c_str()};
 };
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
@@ -72,6 +61,19 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
     }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// The names of the entries of a directory, in name order; none for a
+// directory that is not there.
+inline std::vector<std::string> FileNames(const std::filesystem::path& directory) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 } // namespace testsupport

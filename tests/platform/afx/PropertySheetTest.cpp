@@ -1,20 +1,21 @@
 #include "platform/afx/PropertySheet.h"
 #include "platform/afx/DataExchange.h"
 #include "platform/afx/PropertyPage.h"
+#include "platform/simuser/SimulatedUser.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Styles.h"
-#include "platform/win/UserInterface.h"
 #include "platform/win/Window.h"
 #include "platform/win/controls/Button.h"
 #include "platform/win/controls/Edit.h"
 #include "platform/win/controls/TabControl.h"
 
+#include "tests/support/ExpectAllDone.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,26 +35,6 @@ template <class T> T& ControlOf(HWND hwnd) {
     }
     return *control;
 }
-
-// Acts in each modal dialog through the window system, as a person would,
-// and records the message boxes it answers with their default button.
-class ScriptedUser final : public win::UserInterface {
-public:
-    int ShowMessageBox(const win::MessageBoxRequest& request) override {
-        boxes.push_back(request);
-        return request.defaultButton;
-    }
-    void RunModal(HWND dialog) override {
-        ++modalRuns;
-        if (script) {
-            script(dialog);
-        }
-    }
-
-    std::function<void(HWND)> script;
-    std::vector<win::MessageBoxRequest> boxes;
-    int modalRuns = 0;
-};
 
 // A page with one whole-number field checked against 1 to 10; it writes
 // every framework call it gets into a log shared by the pages of a test.
@@ -111,10 +92,9 @@ protected:
                                          0,
                                          {afx::tpl::Label("&Value", {5, 5, 60, 15}),
                                           afx::tpl::Edit(kValueEdit, {65, 5, 120, 17})}});
-        m_previous = win::SetUserInterface(&user);
     }
     void TearDown() override {
-        win::SetUserInterface(m_previous);
+        testsupport::ExpectAllDone(user);
         win::DestroyAllWindows();
         win::ClearMessageQueue();
         afx::TemplateRegistry::Unregister("TEST_PAGE_WIDE");
@@ -134,11 +114,10 @@ protected:
         ValueEdit(page).Type(text);
     }
 
-    ScriptedUser user;
+    // Works in each sheet that runs modally; the work acts on the sheet's
+    // controls through the window system.
+    simuser::SimulatedUser user;
     std::vector<std::string> log;
-
-private:
-    win::UserInterface* m_previous = nullptr;
 };
 
 TEST_F(PropertySheetTest, BuildsTheSheetAndCreatesOnlyTheShownPage) {
@@ -149,7 +128,7 @@ TEST_F(PropertySheetTest, BuildsTheSheetAndCreatesOnlyTheShownPage) {
     sheet.AddPage(&second);
     sheet.AddPage(&first); // already there
 
-    user.script = [&](HWND dialog) {
+    user.OnModal([&](simuser::SimulatedUser&, HWND dialog) {
         EXPECT_EQ(win::GetClassName(dialog), win::kDialogClass);
         EXPECT_EQ(win::GetWindowText(dialog), "Settings");
         EXPECT_EQ(Tabs(dialog).Captions(), (std::vector<std::string>{"First", "Tall"}));
@@ -171,10 +150,10 @@ TEST_F(PropertySheetTest, BuildsTheSheetAndCreatesOnlyTheShownPage) {
         EXPECT_EQ(win::GetFocus(), win::GetDlgItem(first.m_hWnd, kValueEdit));
         EXPECT_FALSE(second.HasWindow());
         Click(dialog, win::IDCANCEL);
-    };
+    });
 
     EXPECT_EQ(sheet.DoModal(), win::IDCANCEL);
-    EXPECT_EQ(user.modalRuns, 1);
+    EXPECT_EQ(user.PendingModals(), 0u); // the sheet ran
     EXPECT_EQ(log, (std::vector<std::string>{"A:SetActive", "A:Cancel"}));
     EXPECT_FALSE(sheet.HasWindow());
     EXPECT_FALSE(first.HasWindow());
@@ -185,12 +164,12 @@ TEST_F(PropertySheetTest, NoApplyButtonWhenTurnedOff) {
     afx::CPropertySheet sheet("Column Configuration");
     sheet.SetApplyButton(false);
     sheet.AddPage(&page);
-    user.script = [&](HWND dialog) {
+    user.OnModal([&](simuser::SimulatedUser&, HWND dialog) {
         EXPECT_FALSE(win::GetDlgItem(dialog, afx::ID_APPLY_NOW));
         EXPECT_TRUE(win::GetDlgItem(dialog, win::IDOK));
         EXPECT_TRUE(win::GetDlgItem(dialog, win::IDCANCEL));
         Click(dialog, win::IDOK);
-    };
+    });
     EXPECT_EQ(sheet.DoModal(), win::IDOK);
 }
 
@@ -201,15 +180,16 @@ TEST_F(PropertySheetTest, AFailingFieldVetoesTheTabChange) {
     sheet.AddPage(&first);
     sheet.AddPage(&second);
 
-    user.script = [&](HWND dialog) {
+    user.OnModal([&](simuser::SimulatedUser&, HWND dialog) {
         Type(first, "42");
+        user.ExpectBox(afx::IntegerRangeMessage(1, 10));
         EXPECT_FALSE(Tabs(dialog).ClickTab(1));
         EXPECT_EQ(Tabs(dialog).GetCurSel(), 0);
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
         EXPECT_FALSE(second.HasWindow());
-        ASSERT_EQ(user.boxes.size(), 1u);
-        EXPECT_EQ(user.boxes[0].text, afx::IntegerRangeMessage(1, 10));
-        EXPECT_EQ(user.boxes[0].owner, dialog);
+        ASSERT_EQ(user.Boxes().size(), 1u);
+        EXPECT_EQ(user.Boxes()[0].text, afx::IntegerRangeMessage(1, 10));
+        EXPECT_EQ(user.Boxes()[0].owner, dialog);
         EXPECT_EQ(win::GetFocus(), ValueEdit(first).Handle());
 
         Type(first, "7");
@@ -227,7 +207,7 @@ TEST_F(PropertySheetTest, AFailingFieldVetoesTheTabChange) {
         EXPECT_EQ(first.loads, loadsBefore + 1);
         EXPECT_EQ(ValueEdit(first).GetText(), "3");
         Click(dialog, win::IDOK);
-    };
+    });
 
     EXPECT_EQ(sheet.DoModal(), win::IDOK);
     EXPECT_EQ(log, (std::vector<std::string>{"A:SetActive", "A:KillActive refused", "A:KillActive",
@@ -245,18 +225,19 @@ TEST_F(PropertySheetTest, OkNeedsTheActivePageAndRunsOnOkOfCreatedPagesOnly) {
     sheet.AddPage(&third);
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
 
-    user.script = [&](HWND dialog) {
+    user.OnModal([&](simuser::SimulatedUser&, HWND dialog) {
         EXPECT_EQ(Tabs(dialog).GetCurSel(), 1);
         Type(second, "0");
+        user.ExpectBox(afx::IntegerRangeMessage(1, 10));
         Click(dialog, win::IDOK);
         EXPECT_FALSE(win::IsModalEnded(dialog));
-        EXPECT_EQ(user.boxes.size(), 1u);
+        EXPECT_EQ(user.Boxes().size(), 1u);
 
         // Enter inside the page presses the sheet's default button.
         Type(second, "9");
         win::SendMessage(second.m_hWnd, win::WM_KEYDOWN, win::VK_RETURN);
         EXPECT_TRUE(win::IsModalEnded(dialog));
-    };
+    });
 
     EXPECT_EQ(sheet.DoModal(), win::IDOK);
     EXPECT_EQ(second.value, 9);
@@ -273,19 +254,19 @@ TEST_F(PropertySheetTest, CancelAndEscapeRunOnCancelOfCreatedPages) {
     sheet.AddPage(&second);
     sheet.AddPage(&third);
 
-    user.script = [&](HWND dialog) {
+    user.OnModal([&](simuser::SimulatedUser&, HWND dialog) {
         EXPECT_TRUE(Tabs(dialog).ClickTab(1));
         Type(second, "99"); // Cancel does not check the fields
         win::SendMessage(second.m_hWnd, win::WM_KEYDOWN, win::VK_ESCAPE);
-    };
+    });
     EXPECT_EQ(sheet.DoModal(), win::IDCANCEL);
     EXPECT_EQ(log, (std::vector<std::string>{"A:SetActive", "A:KillActive", "B:SetActive",
                                              "A:Cancel", "B:Cancel"}));
-    EXPECT_TRUE(user.boxes.empty());
+    EXPECT_TRUE(user.Boxes().empty());
 
     // A second run starts on the page shown last and creates its windows again.
     log.clear();
-    user.script = [&](HWND dialog) { Click(dialog, win::IDCANCEL); };
+    user.OnModal([&](simuser::SimulatedUser&, HWND dialog) { Click(dialog, win::IDCANCEL); });
     EXPECT_EQ(sheet.DoModal(), win::IDCANCEL);
     EXPECT_EQ(log, (std::vector<std::string>{"B:SetActive", "B:Cancel"}));
 }
@@ -297,7 +278,7 @@ TEST_F(PropertySheetTest, ApplyFollowsTheModifiedPagesAndKeepsTheSheetOpen) {
     sheet.AddPage(&first);
     sheet.AddPage(&second);
 
-    user.script = [&](HWND dialog) {
+    user.OnModal([&](simuser::SimulatedUser&, HWND dialog) {
         const HWND apply = win::GetDlgItem(dialog, afx::ID_APPLY_NOW);
         EXPECT_TRUE(Tabs(dialog).ClickTab(1));
         second.SetModified();
@@ -316,11 +297,12 @@ TEST_F(PropertySheetTest, ApplyFollowsTheModifiedPagesAndKeepsTheSheetOpen) {
         second.SetModified();
         Type(second, "11");
         log.clear();
+        user.ExpectBox(afx::IntegerRangeMessage(1, 10));
         Click(dialog, afx::ID_APPLY_NOW);
         EXPECT_EQ(log, (std::vector<std::string>{"B:KillActive refused"}));
         EXPECT_TRUE(second.IsModified());
         Click(dialog, win::IDCANCEL);
-    };
+    });
     EXPECT_EQ(sheet.DoModal(), win::IDCANCEL);
 }
 
@@ -332,7 +314,7 @@ TEST_F(PropertySheetTest, PagesChangeWhileTheSheetRuns) {
     sheet.AddPage(&first);
     sheet.AddPage(&second);
 
-    user.script = [&](HWND dialog) {
+    user.OnModal([&](simuser::SimulatedUser&, HWND dialog) {
         sheet.AddPage(&added);
         EXPECT_EQ(Tabs(dialog).Captions(), (std::vector<std::string>{"Wide", "Tall", "Added"}));
         EXPECT_TRUE(sheet.SetActivePage(&added));
@@ -350,7 +332,7 @@ TEST_F(PropertySheetTest, PagesChangeWhileTheSheetRuns) {
         EXPECT_EQ(sheet.GetActiveIndex(), 0);
         EXPECT_EQ(Tabs(dialog).Captions(), (std::vector<std::string>{"Tall"}));
         Click(dialog, win::IDOK);
-    };
+    });
     EXPECT_EQ(sheet.DoModal(), win::IDOK);
     EXPECT_EQ(log, (std::vector<std::string>{"A:SetActive", "A:KillActive", "C:SetActive",
                                              "B:SetActive", "B:KillActive", "B:OK"}));
@@ -364,7 +346,7 @@ TEST_F(PropertySheetTest, RefusesToRunWithoutAShowablePage) {
     afx::CPropertySheet sheet("Sheet");
     sheet.AddPage(&unknown);
     EXPECT_EQ(sheet.DoModal(), -1);
-    EXPECT_EQ(user.modalRuns, 0);
+    EXPECT_EQ(user.Failures(), std::vector<std::string>{}); // no sheet ran
     EXPECT_FALSE(sheet.HasWindow());
     EXPECT_TRUE(win::TopLevelWindows().empty());
 }

@@ -1,11 +1,11 @@
 #include "platform/afx/StdioFile.h"
 
+#include "tests/support/Scratch.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -14,20 +14,8 @@ using afx::CStdioFile;
 
 class StdioFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = "/tmp/lumora-stdiofile-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
-    std::string Bytes(const std::filesystem::path& path) const {
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        std::string bytes(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
-        in.seekg(0);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return bytes;
-    }
     std::vector<std::string> Lines(const std::filesystem::path& path, unsigned type) const {
         CStdioFile file;
         std::vector<std::string> lines;
@@ -39,7 +27,8 @@ protected:
         return lines;
     }
 
-    std::filesystem::path m_dir;
+    testsupport::ScratchDir m_scratch;
+    const std::filesystem::path m_dir = m_scratch.Path();
 };
 
 TEST_F(StdioFileTest, TextModeWritesCrLfAndReadsLinesBack) {
@@ -52,7 +41,7 @@ TEST_F(StdioFileTest, TextModeWritesCrLfAndReadsLinesBack) {
         EXPECT_TRUE(file.WriteString("\n0.00  µ°\nlast"));
         // The destructor closes and flushes.
     }
-    EXPECT_EQ(Bytes(path), "Time  %B\r\n\r\n0.00  µ°\r\nlast");
+    EXPECT_EQ(testsupport::ReadBytes(path), "Time  %B\r\n\r\n0.00  µ°\r\nlast");
     EXPECT_EQ(Lines(path, CStdioFile::typeText),
               (std::vector<std::string>{"Time  %B", "", "0.00  µ°", "last"}));
     // Binary mode keeps the carriage returns.
@@ -73,7 +62,7 @@ TEST_F(StdioFileTest, BinaryModeWritesBytesAsGivenAndCreateTruncates) {
     std::string line;
     EXPECT_FALSE(file.ReadString(line)); // not open for reading
     EXPECT_TRUE(file.Close());
-    EXPECT_EQ(Bytes(path), "one\ntwo\r\n");
+    EXPECT_EQ(testsupport::ReadBytes(path), "one\ntwo\r\n");
     EXPECT_EQ(Lines(path, CStdioFile::typeText), (std::vector<std::string>{"one", "two"}));
 }
 

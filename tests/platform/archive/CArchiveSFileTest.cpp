@@ -1,9 +1,10 @@
 #include "platform/archive/CArchiveS.h"
 #include "platform/base/AtomicFile.h"
 
+#include "tests/support/Scratch.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,22 +12,12 @@ namespace {
 
 class CArchiveSFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "archive-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+    void SetUp() override { ASSERT_FALSE(m_Dir.empty()); }
 
-    std::size_t FilesInDir() const {
-        std::size_t n = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_Dir)) {
-            ++n;
-        }
-        return n;
-    }
+    std::size_t FilesInDir() const { return testsupport::FileNames(m_Dir).size(); }
 
-    std::filesystem::path m_Dir;
+    testsupport::ScratchDir m_Scratch;
+    const std::filesystem::path m_Dir = m_Scratch.Path();
 };
 
 TEST_F(CArchiveSFileTest, WriteReplacesFileAndLeavesNoTemporary) {

@@ -13,6 +13,8 @@
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Window.h"
 
+#include "tests/support/ExpectAllDone.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -137,8 +139,7 @@ protected:
         log.clear();
     }
     void TearDown() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_EQ(user.Failures(), std::vector<std::string>{});
+        testsupport::ExpectAllDone(user);
         win::ClearMessageQueue();
     }
 

@@ -2,12 +2,16 @@
 
 #include "platform/methodlib/CGradientTable.h"
 
+#include "tests/support/GradientEntries.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 namespace {
+
+using testsupport::GradientEntry;
 
 std::vector<float> Times(const CGradientTable& table) {
     std::vector<float> times;
@@ -19,22 +23,22 @@ std::vector<float> Times(const CGradientTable& table) {
 
 TEST(GradientTableTest, AddInsertsInTimeOrderAndReturnsIndex) {
     CGradientTable table;
-    EXPECT_EQ(table.AddTableEntry(MakeGradient(0.0f, 0.0f, 1.0f)), 0);
-    EXPECT_EQ(table.AddTableEntry(MakeGradient(10.0f, 50.0f, 1.0f)), 1);
-    EXPECT_EQ(table.AddTableEntry(MakeGradient(5.0f, 40.0f, 1.0f)), 1);
-    EXPECT_EQ(table.AddTableEntry(MakeGradient(2.5f, 20.0f, 1.0f)), 1);
-    EXPECT_EQ(table.AddTableEntry(MakeGradient(20.0f, 90.0f, 1.0f)), 4);
+    EXPECT_EQ(table.AddTableEntry(GradientEntry(0.0f, 0.0f, 1.0f)), 0);
+    EXPECT_EQ(table.AddTableEntry(GradientEntry(10.0f, 50.0f, 1.0f)), 1);
+    EXPECT_EQ(table.AddTableEntry(GradientEntry(5.0f, 40.0f, 1.0f)), 1);
+    EXPECT_EQ(table.AddTableEntry(GradientEntry(2.5f, 20.0f, 1.0f)), 1);
+    EXPECT_EQ(table.AddTableEntry(GradientEntry(20.0f, 90.0f, 1.0f)), 4);
     EXPECT_EQ(Times(table), (std::vector<float>{0.0f, 2.5f, 5.0f, 10.0f, 20.0f}));
     EXPECT_TRUE(table.IsOrdered());
 }
 
 TEST(GradientTableTest, AddAtExistingTimeReplacesInPlace) {
     CGradientTable table;
-    table.AddTableEntry(MakeGradient(0.0f, 0.0f, 1.0f));
-    table.AddTableEntry(MakeGradient(5.0f, 40.0f, 1.0f));
-    table.AddTableEntry(MakeGradient(9.0f, 60.0f, 1.0f));
+    table.AddTableEntry(GradientEntry(0.0f, 0.0f, 1.0f));
+    table.AddTableEntry(GradientEntry(5.0f, 40.0f, 1.0f));
+    table.AddTableEntry(GradientEntry(9.0f, 60.0f, 1.0f));
 
-    EXPECT_EQ(table.AddTableEntry(MakeGradient(5.0f, 70.0f, 2.0f)), 1);
+    EXPECT_EQ(table.AddTableEntry(GradientEntry(5.0f, 70.0f, 2.0f)), 1);
     ASSERT_EQ(table.GetCount(), 3);
     CGradient entry;
     ASSERT_TRUE(table.GetTableEntry(1, entry));
@@ -46,29 +50,30 @@ TEST(GradientTableTest, AddAtExistingTimeReplacesInPlace) {
 
 TEST(GradientTableTest, RefusedOperationsReturnMinusOneAndChangeNothing) {
     CGradientTable table;
-    CGradient untouched = MakeGradient(7.0f, 7.0f, 7.0f);
+    CGradient untouched = GradientEntry(7.0f, 7.0f, 7.0f);
     const CGradient before = untouched;
     EXPECT_FALSE(table.GetTableEntry(0, untouched));
     EXPECT_EQ(untouched, before);
     EXPECT_EQ(table.DeleteTableEntry(0), -1);
     EXPECT_EQ(table.FindTableEntry(0.0f), -1);
 
-    table.AddTableEntry(MakeGradient(0.0f, 0.0f, 1.0f));
+    table.AddTableEntry(GradientEntry(0.0f, 0.0f, 1.0f));
     EXPECT_FALSE(table.GetTableEntry(-1, untouched));
     EXPECT_FALSE(table.GetTableEntry(1, untouched));
     EXPECT_EQ(untouched, before);
     EXPECT_EQ(table.DeleteTableEntry(1), -1);
     EXPECT_EQ(table.DeleteTableEntry(-1), -1);
 
-    EXPECT_EQ(table.AddTableEntry(MakeGradient(std::numeric_limits<float>::quiet_NaN(), 0, 1)), -1);
-    EXPECT_EQ(table.AddTableEntry(MakeGradient(std::numeric_limits<float>::infinity(), 0, 1)), -1);
+    EXPECT_EQ(table.AddTableEntry(GradientEntry(std::numeric_limits<float>::quiet_NaN(), 0, 1)),
+              -1);
+    EXPECT_EQ(table.AddTableEntry(GradientEntry(std::numeric_limits<float>::infinity(), 0, 1)), -1);
     EXPECT_EQ(table.GetCount(), 1);
 }
 
 TEST(GradientTableTest, DeleteMovesLaterEntriesUp) {
     CGradientTable table;
     for (float t : {0.0f, 1.0f, 2.0f, 3.0f}) {
-        table.AddTableEntry(MakeGradient(t, t, 1.0f));
+        table.AddTableEntry(GradientEntry(t, t, 1.0f));
     }
     EXPECT_EQ(table.DeleteTableEntry(1), 1);
     EXPECT_EQ(Times(table), (std::vector<float>{0.0f, 2.0f, 3.0f}));
@@ -79,10 +84,10 @@ TEST(GradientTableTest, DeleteMovesLaterEntriesUp) {
 TEST(GradientTableTest, SortAndEqualityCompareWholeTables) {
     CGradientTable a;
     CGradientTable b;
-    a.AddTableEntry(MakeGradient(0.0f, 0.0f, 1.0f));
-    b.AddTableEntry(MakeGradient(0.0f, 0.0f, 1.0f));
+    a.AddTableEntry(GradientEntry(0.0f, 0.0f, 1.0f));
+    b.AddTableEntry(GradientEntry(0.0f, 0.0f, 1.0f));
     EXPECT_TRUE(a == b);
-    b.AddTableEntry(MakeGradient(1.0f, 0.0f, 1.0f));
+    b.AddTableEntry(GradientEntry(1.0f, 0.0f, 1.0f));
     EXPECT_TRUE(a != b);
     a = b;
     EXPECT_TRUE(a == b);
@@ -91,7 +96,7 @@ TEST(GradientTableTest, SortAndEqualityCompareWholeTables) {
 }
 
 TEST(GradientEntryTest, DisplayTexts) {
-    CGradient g = MakeGradient(3.0f, 40.0f, 1.5f);
+    CGradient g = GradientEntry(3.0f, 40.0f, 1.5f);
     g.SetC(12.34f);
     g.SetD(0.05f);
     g.SetCurve(11);

@@ -2,11 +2,15 @@
 
 #include "platform/methodlib/CLumoraM48Method.h"
 
+#include "tests/support/GradientEntries.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
+
+using testsupport::GradientEntry;
 
 // Each case changes one field through the section's own accessors; the
 // section's comparison and the whole method's must both notice.
@@ -75,7 +79,7 @@ TEST(MethodCompareTest, SectionsNoticeEveryField) {
     ExpectEveryChangeNoticed<CPumpGradient>({},
                                             {{"entry", [](auto& s) {
                                                   CGradientTable t = s.GetGradientTable();
-                                                  t.AddTableEntry(MakeGradient(1.0f, 10.0f, 1.0f));
+                                                  t.AddTableEntry(GradientEntry(1.0f, 10.0f, 1.0f));
                                                   s.SetGradientTable(t);
                                               }}});
     ExpectEveryChangeNoticed<CPumpEvents>({}, {{"entry", [](auto& s) {
@@ -121,7 +125,7 @@ TEST(MethodCompareTest, SectionsNoticeEveryField) {
              {"steps",
               [](auto& s) {
                   CGradientTable t = s.GetFirstDimGradient();
-                  t.AddTableEntry(MakeGradient(1.0f, 0.0f, 1.0f));
+                  t.AddTableEntry(GradientEntry(1.0f, 0.0f, 1.0f));
                   s.SetFirstDimGradient(t);
               }},
              {"transfer", [](auto& s) { s.SetTransferTime(1.0f); }},

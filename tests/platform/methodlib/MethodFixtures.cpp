@@ -1,14 +1,10 @@
 #include "MethodFixtures.h"
 
-CGradient MakeGradient(float time, float b, float flow) {
-    CGradient g;
-    g.SetTime(time);
-    g.SetB(b);
-    g.SetA(100.0f - b);
-    g.SetFlow(flow);
-    g.SetCurve(time == 0.0f ? 1 : 6);
-    return g;
-}
+#include "tests/support/EventEntries.h"
+#include "tests/support/GradientEntries.h"
+
+using testsupport::EventEntry;
+using testsupport::GradientEntry;
 
 CLumoraM48Method MakePopulatedMethod() {
     CLumoraM48Method method;
@@ -65,23 +61,18 @@ CLumoraM48Method MakePopulatedMethod() {
     method.SetPumpInitConds(init);
 
     CGradientTable gradient;
-    gradient.AddTableEntry(MakeGradient(0.0f, 3.3f, 0.7f));
-    gradient.AddTableEntry(MakeGradient(5.1f, 40.0f, 1.0f));
-    gradient.AddTableEntry(MakeGradient(12.37f, 95.5f, 1.25f));
+    gradient.AddTableEntry(GradientEntry(0.0f, 3.3f, 0.7f));
+    gradient.AddTableEntry(GradientEntry(5.1f, 40.0f, 1.0f, 6));
+    gradient.AddTableEntry(GradientEntry(12.37f, 95.5f, 1.25f, 6));
     CPumpGradient pumpGradient;
     pumpGradient.SetGradientTable(gradient);
     method.SetPumpGradient(pumpGradient);
 
     CEventTable events;
-    CExternalEvent e;
-    e.SetEvent(1.5f, EVENT_SWITCH_2, ACTION_PULSE, 0.5f);
-    events.AddTableEntry(e);
-    e.SetEvent(3.0f, EVENT_SET_TEMPERATURE, ACTION_COLUMN_TEMPERATURE, 40.0f);
-    events.AddTableEntry(e);
-    e.SetEvent(3.0f, EVENT_SET_TEMPERATURE, ACTION_SAMPLE_TEMPERATURE, 8.0f);
-    events.AddTableEntry(e);
-    e.SetEvent(4.25f, EVENT_AUX_VALVE_3, ACTION_POSITION_2, 0.0f);
-    events.AddTableEntry(e);
+    events.AddTableEntry(EventEntry(1.5f, EVENT_SWITCH_2, ACTION_PULSE, 0.5f));
+    events.AddTableEntry(EventEntry(3.0f, EVENT_SET_TEMPERATURE, ACTION_COLUMN_TEMPERATURE, 40.0f));
+    events.AddTableEntry(EventEntry(3.0f, EVENT_SET_TEMPERATURE, ACTION_SAMPLE_TEMPERATURE, 8.0f));
+    events.AddTableEntry(EventEntry(4.25f, EVENT_AUX_VALVE_3, ACTION_POSITION_2));
     CPumpEvents pumpEvents;
     pumpEvents.SetEventTable(events);
     method.SetPumpEvents(pumpEvents);
@@ -129,15 +120,15 @@ CLumoraM48Method MakePopulatedMethod() {
     md.SetMDMethodType(LumoraM41MDMethodTypes::MD_COMPREHENSIVE_STEP);
     CGradientTable steps;
     for (int i = 0; i < 3; ++i) {
-        steps.AddTableEntry(MakeGradient(static_cast<float>(i), 10.0f * static_cast<float>(i + 1),
-                                         0.1f * static_cast<float>(i + 1)));
+        steps.AddTableEntry(GradientEntry(static_cast<float>(i), 10.0f * static_cast<float>(i + 1),
+                                          0.1f * static_cast<float>(i + 1), i == 0 ? 1 : 6));
     }
     md.SetFirstDimGradient(steps);
     md.SetTransferTime(5.05f);
     md.SetFirstDimFlowCurve(CLumoraMultDimMethod::s_nFlowCurveLinear);
     CGradientTable second;
-    second.AddTableEntry(MakeGradient(0.0f, 5.0f, 3.0f));
-    second.AddTableEntry(MakeGradient(2.9f, 95.0f, 3.0f));
+    second.AddTableEntry(GradientEntry(0.0f, 5.0f, 3.0f));
+    second.AddTableEntry(GradientEntry(2.9f, 95.0f, 3.0f, 6));
     md.AddSecDimGradient(second);
     md.SetSecDimGradient(second, 1);
     md.AddSecDimGradient();

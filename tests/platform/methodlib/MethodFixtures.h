@@ -6,6 +6,3 @@
 // Every field differs from its default; floats include values that are not
 // exact in decimal (0.1f and the like), so a round trip must be bit-exact.
 CLumoraM48Method MakePopulatedMethod();
-
-// A gradient entry at time with B% and flow.
-CGradient MakeGradient(float time, float b, float flow);

@@ -4,13 +4,13 @@
 #include "platform/archive/Crc32.h"
 #include "platform/methodlib/CLumoraM48Method.h"
 
+#include "tests/support/Scratch.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -269,22 +269,15 @@ TEST_F(MethodSerializeTest, StoreRefusesAMethodThatCouldNotBeReadBack) {
 
 class MethodFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "method-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Dir = pattern;
-        m_Path = (m_Dir / "test.l48").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
+    void SetUp() override { ASSERT_FALSE(m_Dir.empty()); }
 
     void WriteRaw(const Bytes& bytes) const {
-        std::ofstream out(m_Path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        testsupport::WriteBytes(m_Path, std::string(bytes.begin(), bytes.end()));
     }
 
-    std::filesystem::path m_Dir;
-    std::string m_Path;
+    testsupport::ScratchDir m_Scratch;
+    const std::filesystem::path m_Dir = m_Scratch.Path();
+    const std::string m_Path = (m_Dir / "test.l48").string();
 };
 
 TEST_F(MethodFileTest, SaveAndLoadRoundTrip) {
@@ -294,9 +287,7 @@ TEST_F(MethodFileTest, SaveAndLoadRoundTrip) {
     CLumoraM48Method loaded;
     ASSERT_TRUE(loaded.LoadFromFile(m_Path, error)) << error;
     EXPECT_TRUE(loaded == method);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Dir),
-                            std::filesystem::directory_iterator()),
-              1);
+    EXPECT_EQ(testsupport::FileNames(m_Dir).size(), 1u);
 }
 
 TEST_F(MethodFileTest, FailedLoadChangesNothing) {

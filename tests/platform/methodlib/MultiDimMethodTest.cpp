@@ -2,6 +2,8 @@
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 
+#include "tests/support/GradientEntries.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -10,10 +12,12 @@
 
 namespace {
 
+using testsupport::GradientEntry;
+
 CGradientTable TableOf(int entries) {
     CGradientTable table;
     for (int i = 0; i < entries; ++i) {
-        table.AddTableEntry(MakeGradient(static_cast<float>(i), 0.0f, 1.0f));
+        table.AddTableEntry(GradientEntry(static_cast<float>(i), 0.0f, 1.0f));
     }
     return table;
 }

@@ -8,9 +8,10 @@ namespace {
 class SimuserMessageBoxTest : public SimuserTest {};
 
 TEST_F(SimuserMessageBoxTest, ExpectedBoxesAreAnsweredAndRecorded) {
+    const win::HWND owner = Page().hwnd;
     user.ExpectBox("Overwrite the method?", win::IDNO);
     user.ExpectAnyBox();
-    EXPECT_EQ(win::MessageBox({}, "Overwrite the method?", "Save",
+    EXPECT_EQ(win::MessageBox(owner, "Overwrite the method?", "Save",
                               win::MB_YESNOCANCEL | win::MB_ICONQUESTION),
               win::IDNO);
     // The default answer is the box's default button.
@@ -19,12 +20,14 @@ TEST_F(SimuserMessageBoxTest, ExpectedBoxesAreAnsweredAndRecorded) {
 
     ASSERT_EQ(user.Boxes().size(), 2u);
     const ShownBox& first = user.Boxes()[0];
+    EXPECT_EQ(first.owner, owner);
     EXPECT_EQ(first.text, "Overwrite the method?");
     EXPECT_EQ(first.caption, "Save");
     EXPECT_EQ(first.icon, win::MessageBoxIcon::Question);
     EXPECT_EQ(first.buttons, (std::vector<int>{win::IDYES, win::IDNO, win::IDCANCEL}));
     EXPECT_EQ(first.answer, win::IDNO);
     EXPECT_TRUE(first.expected);
+    EXPECT_EQ(user.Boxes()[1].owner, win::kNoWindow);
     EXPECT_TRUE(user.VerifyAllDone());
     EXPECT_TRUE(user.Failures().empty());
 }

@@ -26,9 +26,8 @@ protected:
 };
 
 TEST_F(RegistryTest, DefaultFileLiesUnderTheDataRoot) {
-    ::setenv("LUMORA_ROOT", m_dir.Path().c_str(), 1);
+    const testsupport::ScopedEnv root("LUMORA_ROOT", m_dir.Path().c_str());
     EXPECT_EQ(Registry().GetFilePath(), m_dir.Path() / "registry" / "machine.reg");
-    ::unsetenv("LUMORA_ROOT");
 }
 
 TEST_F(RegistryTest, ValuesRoundTripWithNamesIgnoringCase) {

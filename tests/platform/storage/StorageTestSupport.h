@@ -5,31 +5,16 @@
 
 #include "tests/support/Scratch.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace storage::test {
 
+using testsupport::ReadBytes;
 using testsupport::ScratchDir;
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::string bytes(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using testsupport::WriteBytes;
 
 // Runs work(i) for i in 0..count-1, each in its own child process, all at
 // once. Answers whether every child ran to the end and answered true.

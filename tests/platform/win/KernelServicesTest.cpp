@@ -1,6 +1,8 @@
 // Atoms, timers, processes, help and the system directory.
 #include "WindowTestSupport.h"
 
+#include "tests/support/RecordingLauncher.h"
+
 #include "platform/win/Help.h"
 #include "platform/win/Process.h"
 #include "platform/win/SystemInfo.h"
@@ -87,19 +89,15 @@ TEST_F(KernelServicesTest, ProcessesStartWithoutAShellAndReportFailure) {
 }
 
 TEST_F(KernelServicesTest, AnInstalledLauncherSeesTheRequest) {
-    struct Recording : win::ProcessLauncher {
-        win::ProcessResult Start(const win::ProcessRequest& r) override {
-            requests.push_back(r);
-            return {true, 1, {}};
-        }
-        std::vector<win::ProcessRequest> requests;
-    } recording;
-    win::ProcessLauncher* previous = win::SetProcessLauncher(&recording);
-    win::StartProcess({"viewer", {"file.txt"}, 0, 0});
-    win::SetProcessLauncher(previous);
-    ASSERT_EQ(recording.requests.size(), 1u);
-    EXPECT_EQ(recording.requests[0].args, std::vector<std::string>{"file.txt"});
-    EXPECT_EQ(recording.requests[0].windowX, 0);
+    std::vector<win::ProcessRequest> requests;
+    {
+        testsupport::RecordingLauncher recording;
+        win::StartProcess({"viewer", {"file.txt"}, 0, 0});
+        requests = recording.requests;
+    }
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].args, std::vector<std::string>{"file.txt"});
+    EXPECT_EQ(requests[0].windowX, 0);
 }
 
 TEST_F(KernelServicesTest, HelpIsRecordedAndSystemDirectoryIsASetting) {

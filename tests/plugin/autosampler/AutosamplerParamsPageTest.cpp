@@ -3,6 +3,7 @@
 #include "plugin/autosampler/CLumoraM41AutosamplerViewParams.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include "platform/storage/Registry.h"
 #include "platform/win/Styles.h"
@@ -39,23 +40,13 @@ CAutosamplerParamsM48 WithDrawSpeed(std::int32_t speed, float custom = 1.0f) {
 
 class AutosamplerParamsPageTest : public ::testing::Test {
 protected:
-    ~AutosamplerParamsPageTest() override {
-        EXPECT_TRUE(User().VerifyAllDone());
-        EXPECT_EQ(User().Failures(), std::vector<std::string>{});
-    }
+    ~AutosamplerParamsPageTest() override { testsupport::ExpectAllDone(User()); }
     void Show(const CAutosamplerParamsM48& params = {}) {
         harness.Method().SetAutosamplerParams(params);
         harness.Show({page = new Page});
     }
     simuser::SimulatedUser& User() { return harness.User(); }
     const CAutosamplerParamsM48& Stored() { return harness.Method().GetAutosamplerParams(); }
-    bool Enter(const char* field, const std::string& text, const char* refusal = nullptr) {
-        User().Type(field, text);
-        if (refusal != nullptr) {
-            User().ExpectBox(refusal);
-        }
-        return harness.Store();
-    }
     static std::optional<std::int32_t> Configured(const std::string& name) {
         return storage::Registry().ReadInt(kConfiguration + name);
     }
@@ -95,7 +86,7 @@ TEST_F(AutosamplerParamsPageTest, TheConfiguredSizesAreShownOnlyAndNeverReachThe
         EXPECT_NE(win::GetStyle(edit) & win::ES_READONLY, 0u) << size;
         EXPECT_EQ(win::GetStyle(edit) & win::WS_TABSTOP, 0u) << size;
     }
-    ASSERT_TRUE(Enter(kDrawDepth, "12"));
+    ASSERT_TRUE(harness.Enter(kDrawDepth, "12"));
     User().Click(kSeekWellBottom);
     ASSERT_TRUE(harness.Store());
     harness.Load();
@@ -125,7 +116,7 @@ TEST_F(AutosamplerParamsPageTest, TemperatureAndDepthAreCheckedAndStored) {
                             Refused{kDrawDepth, "", "Enter a whole number."},
                             Refused{kSet, "99999999999", "Enter a whole number."}}) {
         SCOPED_TRACE(std::string(r.field) + " " + r.text);
-        EXPECT_FALSE(Enter(r.field, r.text, r.message));
+        EXPECT_FALSE(harness.Enter(r.field, r.text, r.message));
         EXPECT_EQ(Stored(), before);
         User().Type(r.field, "10");
     }
@@ -136,8 +127,8 @@ TEST_F(AutosamplerParamsPageTest, TemperatureAndDepthAreCheckedAndStored) {
     EXPECT_EQ(Stored().GetSampleTempSetPoint(), 4);
     EXPECT_EQ(Stored().GetSampleTempLimit(), 1);
     EXPECT_EQ(Stored().GetDrawDepth(), 20);
-    ASSERT_TRUE(Enter(kSet, "40"));
-    ASSERT_TRUE(Enter(kLimit, "20"));
+    ASSERT_TRUE(harness.Enter(kSet, "40"));
+    ASSERT_TRUE(harness.Enter(kLimit, "20"));
     EXPECT_EQ(Stored().GetSampleTempSetPoint(), 40);
     EXPECT_EQ(Stored().GetSampleTempLimit(), 20);
 }
@@ -151,13 +142,13 @@ TEST_F(AutosamplerParamsPageTest, TheCustomSpeedIsEditableAndCheckedOnlyWhileCus
     User().Choose(kDrawSpeed, "Custom");
     EXPECT_TRUE(User().IsEnabled(kCustomSpeed));
     EXPECT_EQ(page->GetParams().GetDrawSpeed(), 3);
-    EXPECT_FALSE(Enter(kCustomSpeed, "0.1", kSpeedMessage));
-    EXPECT_FALSE(Enter(kCustomSpeed, "50.1", kSpeedMessage));
+    EXPECT_FALSE(harness.Enter(kCustomSpeed, "0.1", kSpeedMessage));
+    EXPECT_FALSE(harness.Enter(kCustomSpeed, "50.1", kSpeedMessage));
     EXPECT_EQ(Stored(), CAutosamplerParamsM48{});
-    ASSERT_TRUE(Enter(kCustomSpeed, "0.4"));
+    ASSERT_TRUE(harness.Enter(kCustomSpeed, "0.4"));
     EXPECT_EQ(Stored().GetCustomDrawSpeed(), 0.4f);
     EXPECT_EQ(Stored().GetDrawSpeed(), 3);
-    ASSERT_TRUE(Enter(kCustomSpeed, "50"));
+    ASSERT_TRUE(harness.Enter(kCustomSpeed, "50"));
     EXPECT_EQ(Stored().GetCustomDrawSpeed(), 50.0f);
 
     // Typed while "Custom" was chosen, then another speed: no check.
@@ -193,8 +184,7 @@ TEST(AutosamplerParamsPage, TextThatIsNoNumberInTheDisabledSpeedKeepsTheSpeed) {
         user.Type(kCustomSpeed, typed);
         user.ExpectBox(std::string(typed) == "quick" ? "Enter a number." : kSpeedMessage);
         EXPECT_FALSE(harness.Store());
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_TRUE(user.Failures().empty());
+        testsupport::ExpectAllDone(user);
     }
 }
 
@@ -222,8 +212,7 @@ TEST(AutosamplerParamsPage, AStoredSpeedSelectsItsItemOrNoneAndStaysUntilChosen)
         ASSERT_TRUE(harness.Store());
         EXPECT_EQ(harness.Method().GetAutosamplerParams().GetDrawSpeed(), c.speed);
         EXPECT_EQ(harness.Document().IsModified(), c.customEnabled);
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_TRUE(user.Failures().empty());
+        testsupport::ExpectAllDone(user);
     }
 }
 

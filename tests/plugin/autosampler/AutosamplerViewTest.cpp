@@ -6,27 +6,22 @@
 #include "plugin/autosampler/CLumoraM41AutosamplerViewWash.h"
 #include "plugin/autosampler/CLumoraM48AutosamplerView.h"
 
+#include "plugin/bedlayout/LayoutIndexFile.h"
 #include "plugin/core/CLumoraM41ViewsDoc.h"
 #include "plugin/core/CLumoraM48ViewsData.h"
 
-#include "tests/support/Scratch.h"
+#include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
-#include "platform/win/SystemInfo.h"
-#include "plugin/bedlayout/LayoutIndexFile.h"
-
-#include <filesystem>
-
-#include "platform/afx/RuntimeClass.h"
 #include "platform/afx/WinApp.h"
-#include "platform/hostlibs/frame/CGenericFrame.h"
 #include "platform/hostlibs/inletutil/InletMessages.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/win/Help.h"
-#include "platform/win/MessageQueue.h"
-#include "platform/win/Window.h"
+#include "platform/win/SystemInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,65 +32,34 @@ using Items = std::vector<std::string>;
 
 constexpr const char* kTabs = "tab:1";
 
-// A main frame and a method document whose view is the autosampler view,
-// made from its class name as the host makes it.
+// The autosampler view, made from its class name as the host makes it, in
+// the page harness's main frame for its method document.
 class AutosamplerViewTest : public ::testing::Test {
 protected:
-    AutosamplerViewTest() : app("Quorix") {
-        frame.Create("Quorix");
-        app.m_pMainWnd = &frame;
+    AutosamplerViewTest() {
         app.m_pszHelpFilePath = "Quorix.HLP";
-        document.SetTitle("Test.l48");
-        document.SetPathName(root.File("Test.l48"));
-        document.RemoveDataList();
-        document.AddData(std::make_unique<CLumoraM48ViewsData>());
         win::ClearHelpRequests();
     }
-    ~AutosamplerViewTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_EQ(user.Failures(), std::vector<std::string>{});
-        document.OnCloseDocument();
-        frame.SetViewList({});
-        view.reset();
-        win::DestroyAllWindows();
-        win::ClearMessageQueue();
-        app.m_pMainWnd = nullptr;
-    }
+    ~AutosamplerViewTest() override { testsupport::ExpectAllDone(user); }
 
     void Show() {
-        afx::CObject* object = afx::CRuntimeClass::CreateObject("CLumoraM48AutosamplerView");
-        view.reset(afx::DynamicDowncast<CLumoraM48AutosamplerView>(object));
-        ASSERT_NE(view, nullptr);
-        document.AddView(view.get());
-        frame.MakeViewWindow(view.get(), 0xE902);
-        frame.SetViewList({view.get()});
-        frame.SwitchView(view.get(), true);
-        view->OnInitialUpdate();
-        Look();
-    }
-    // Looks at the active page.
-    void Look() {
-        win::PumpMessages();
-        user.SetRoot(view->GetActivePage()->m_hWnd);
+        auto created = pagetest::CreateView<CLumoraM48AutosamplerView>("CLumoraM48AutosamplerView");
+        ASSERT_NE(created, nullptr);
+        view = created.get();
+        harness.Show(std::move(created));
     }
     // Clicks a tab of the view; true when the view changed pages.
-    bool ClickTab(const std::string& caption) {
-        user.SetRoot(view->m_hWnd);
-        const bool changed = user.SelectTab(kTabs, caption);
-        Look();
-        return changed;
-    }
-    CLumoraM48Method& Method() { return *document.GetViewsData()->GetMethod(); }
+    bool ClickTab(const std::string& caption) { return harness.ClickTab(caption); }
+    CLumoraM48Method& Method() { return harness.Method(); }
     win::LRESULT AskHelp(win::WPARAM command, win::LPARAM topic) {
         return view->SendMessage(WM_WINDOWHELP, command, topic);
     }
 
-    testsupport::ScratchRoot root;
-    simuser::SimulatedUser user;
-    afx::CWinApp app;
-    CGenericFrame frame;
-    CLumoraM41ViewsDoc document;
-    std::unique_ptr<CLumoraM48AutosamplerView> view;
+    pagetest::PageHarness harness;
+    simuser::SimulatedUser& user = harness.User();
+    afx::CWinApp& app = harness.App();
+    CLumoraM41ViewsDoc& document = harness.Document();
+    CLumoraM48AutosamplerView* view = nullptr; // the harness owns it
 };
 
 TEST_F(AutosamplerViewTest, TheHostMakesItByNameWithItsThreePagesInTabOrder) {

@@ -3,6 +3,7 @@
 #include "plugin/autosampler/CLumoraM41AutosamplerViewInjectParams.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include "platform/hostlibs/document/CGenericData.h"
 
@@ -25,10 +26,7 @@ constexpr const char* kOverfill = "Overfill Factor";
 
 class InjectParamsPageTest : public ::testing::Test {
 protected:
-    ~InjectParamsPageTest() override {
-        EXPECT_TRUE(User().VerifyAllDone());
-        EXPECT_EQ(User().Failures(), std::vector<std::string>{});
-    }
+    ~InjectParamsPageTest() override { testsupport::ExpectAllDone(User()); }
     // Shows the page for a method with this run time and injection section.
     void Show(float runTime = 10.0f, const CAutosamplerInjectM48& inject = {}) {
         CPumpInitCondsM48 initConds;
@@ -44,14 +42,6 @@ protected:
     }
     simuser::SimulatedUser& User() { return harness.User(); }
     const CAutosamplerInjectM48& Stored() { return harness.Method().GetAutosamplerInject(); }
-    // Types the text and stores: true when the page accepted it.
-    bool Enter(const char* field, const std::string& text, const char* refusal = nullptr) {
-        User().Type(field, text);
-        if (refusal != nullptr) {
-            User().ExpectBox(refusal);
-        }
-        return harness.Store();
-    }
 
     pagetest::PageHarness harness;
     Page* page = nullptr;
@@ -143,7 +133,7 @@ TEST_F(InjectParamsPageTest, AspiratedAirAndOverfillAreCheckedAndStored) {
           Refused{kOverfill, "0.9", overfill}, Refused{kOverfill, "100", overfill},
           Refused{kOverfill, "99.95", overfill}}) {
         SCOPED_TRACE(std::string(r.field) + " " + r.text);
-        EXPECT_FALSE(Enter(r.field, r.text, r.message));
+        EXPECT_FALSE(harness.Enter(r.field, r.text, r.message));
         EXPECT_EQ(Stored(), before);
         User().Type(r.field, "5");
     }
@@ -159,7 +149,7 @@ TEST_F(InjectParamsPageTest, AspiratedAirAndOverfillAreCheckedAndStored) {
           Accepted{kOverfill, "99.9", 99.9f, "99.9"},
           Accepted{kOverfill, "12.3456789", 12.3456789f, "12.3457"}}) {
         SCOPED_TRACE(std::string(a.field) + " " + a.text);
-        ASSERT_TRUE(Enter(a.field, a.text));
+        ASSERT_TRUE(harness.Enter(a.field, a.text));
         const float stored = std::string(a.field) == kOverfill    ? Stored().GetOverfillFactor()
                              : std::string(a.field) == kPreSample ? Stored().GetPreSampleAir()
                                                                   : Stored().GetPostSampleAir();
@@ -172,9 +162,9 @@ TEST_F(InjectParamsPageTest, AspiratedAirAndOverfillAreCheckedAndStored) {
 TEST_F(InjectParamsPageTest, TheLoopOfflineTimeMayReachTheMethodsRunTime) {
     Show(10.0f);
     EXPECT_EQ(Page::GetLoopOfflineBound(), 10.0f);
-    EXPECT_FALSE(Enter(kLoopOffline, "10.01", "Enter a number from 0 to 10."));
-    EXPECT_FALSE(Enter(kLoopOffline, "-0.01", "Enter a number from 0 to 10."));
-    ASSERT_TRUE(Enter(kLoopOffline, "10.00"));
+    EXPECT_FALSE(harness.Enter(kLoopOffline, "10.01", "Enter a number from 0 to 10."));
+    EXPECT_FALSE(harness.Enter(kLoopOffline, "-0.01", "Enter a number from 0 to 10."));
+    ASSERT_TRUE(harness.Enter(kLoopOffline, "10.00"));
     EXPECT_EQ(Stored().GetLoopOfflineTime(), 10.0f);
 
     // A shorter run: the next load takes the new bound.
@@ -183,8 +173,8 @@ TEST_F(InjectParamsPageTest, TheLoopOfflineTimeMayReachTheMethodsRunTime) {
     harness.Method().SetPumpInitConds(initConds);
     harness.Load();
     EXPECT_EQ(Page::GetLoopOfflineBound(), 2.5f);
-    EXPECT_FALSE(Enter(kLoopOffline, "2.51", "Enter a number from 0 to 2.5."));
-    ASSERT_TRUE(Enter(kLoopOffline, "2.5"));
+    EXPECT_FALSE(harness.Enter(kLoopOffline, "2.51", "Enter a number from 0 to 2.5."));
+    ASSERT_TRUE(harness.Enter(kLoopOffline, "2.5"));
     EXPECT_EQ(Stored().GetLoopOfflineTime(), 2.5f);
 }
 
@@ -201,10 +191,10 @@ TEST_F(InjectParamsPageTest, TheBoundIsOneForTheWholeProgram) {
     EXPECT_EQ(Page::GetLoopOfflineBound(), 30.0f);
     // This page checks against the bound of the method last exchanged; its
     // store then takes this method's run time again.
-    ASSERT_TRUE(Enter(kLoopOffline, "20"));
+    ASSERT_TRUE(harness.Enter(kLoopOffline, "20"));
     EXPECT_EQ(Stored().GetLoopOfflineTime(), 20.0f);
     EXPECT_EQ(Page::GetLoopOfflineBound(), 10.0f);
-    EXPECT_FALSE(Enter(kLoopOffline, "20.5", "Enter a number from 0 to 10."));
+    EXPECT_FALSE(harness.Enter(kLoopOffline, "20.5", "Enter a number from 0 to 10."));
 }
 
 TEST_F(InjectParamsPageTest, APageWithoutADataObjectKeepsTheBoundAndTouchesNoMethod) {
@@ -213,9 +203,9 @@ TEST_F(InjectParamsPageTest, APageWithoutADataObjectKeepsTheBoundAndTouchesNoMet
     Page::SetLoopOfflineBound(Page::s_fLoopOfflineBoundInitial);
     harness.Load();
     EXPECT_EQ(Page::GetLoopOfflineBound(), 1.0f);
-    EXPECT_FALSE(Enter(kLoopOffline, "1.01", "Enter a number from 0 to 1."));
+    EXPECT_FALSE(harness.Enter(kLoopOffline, "1.01", "Enter a number from 0 to 1."));
     User().Choose(kInjectType, "Manual");
-    ASSERT_TRUE(Enter(kLoopOffline, "1"));
+    ASSERT_TRUE(harness.Enter(kLoopOffline, "1"));
     EXPECT_EQ(Stored(), CAutosamplerInjectM48{});
     EXPECT_FALSE(harness.Document().IsModified());
 }

@@ -3,6 +3,7 @@
 #include "plugin/autosampler/CLumoraM41AutosamplerViewWash.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +34,7 @@ CAutosamplerWashM48 WithLists(std::int32_t frequency, std::int32_t sequence) {
 
 class WashPageTest : public ::testing::Test {
 protected:
-    ~WashPageTest() override {
-        EXPECT_TRUE(User().VerifyAllDone());
-        EXPECT_EQ(User().Failures(), std::vector<std::string>{});
-    }
+    ~WashPageTest() override { testsupport::ExpectAllDone(User()); }
     void Show(const CAutosamplerWashM48& wash = {}) {
         harness.Method().SetAutosamplerWash(wash);
         harness.Show({page = new Page});

@@ -11,9 +11,9 @@
 #include "plugin/bedlayout/LayoutIndexFile.h"
 #include "plugin/commands/CLumoraM48Menu.h"
 #include "tests/plugin/bedlayout/PlateTestSupport.h"
+#include "tests/support/ExpectAllDone.h"
+#include "tests/support/HostWindow.h"
 
-#include "platform/hostlibs/inletutil/InletMessages.h"
-#include "platform/hostlibs/shell/QuorixWindow.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/SystemInfo.h"
@@ -27,48 +27,14 @@
 
 namespace {
 
+using bedlayouttest::CurrentBed;
 using bedlayouttest::LoadDatabase;
 using bedlayouttest::MakeLayout;
 using simuser::SimulatedUser;
+using testsupport::HostWindow;
 
 const std::string kDefault = "Four Position 96 Well 700uL Plate";
 const std::string kNoPlate = "No Plate";
-
-// The host's main window, counting the change notices it receives.
-class HostWindow : public win::MessageHandler {
-public:
-    HostWindow() {
-        win::CreateParams params;
-        params.className = "QuorixFrame";
-        params.handler = this;
-        m_hwnd = win::CreateWindow(params);
-        SetQuorixWindow(m_hwnd);
-    }
-    HostWindow(const HostWindow&) = delete;
-    HostWindow& operator=(const HostWindow&) = delete;
-    ~HostWindow() override {
-        SetQuorixWindow({});
-        win::DestroyWindow(m_hwnd);
-        win::ClearMessageQueue();
-    }
-    std::optional<win::LRESULT> HandleMessage(win::HWND, win::UINT msg, win::WPARAM wParam,
-                                              win::LPARAM lParam) override {
-        if (msg == WM_INLETEDITOR_BEDLAYOUT_CHANGED) {
-            EXPECT_EQ(wParam, 0u);
-            EXPECT_EQ(lParam, 0);
-            ++notices;
-        }
-        return std::nullopt;
-    }
-    std::size_t Queued() const {
-        return win::CountQueuedMessages(m_hwnd, WM_INLETEDITOR_BEDLAYOUT_CHANGED);
-    }
-
-    int notices = 0;
-
-private:
-    win::HWND m_hwnd;
-};
 
 // The rack drawing's label of a position.
 std::string Position(int column, int row, const std::string& plate) {
@@ -91,25 +57,11 @@ protected:
         ASSERT_EQ(CurrentBed(), kDefault);
     }
     void TearDown() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_EQ(user.Failures(), std::vector<std::string>{});
+        testsupport::ExpectAllDone(user);
         win::DestroyAllWindows();
         win::SetRealSleep(true);
     }
 
-    std::string CurrentBed() const {
-        std::string name;
-        return ReadCurrentBed(name) != 0 ? name : "(none)";
-    }
-    std::map<std::string, std::string> RackFiles() const {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(RackDir())) {
-            if (entry.path().extension() == ".lumoram41") {
-                files[entry.path().filename().string()] = testsupport::ReadBytes(entry.path());
-            }
-        }
-        return files;
-    }
     // Runs the menu's "Bed Layout" with the person's work in the sheet and
     // delivers the posted messages, as the host's loop would.
     void RunBedLayout(SimulatedUser::ModalHandler work) {
@@ -141,7 +93,7 @@ protected:
 };
 
 TEST_F(BedLayoutDialogsTest, TheSheetShowsTheLayoutsTheCurrentBedAndTheButtons) {
-    const auto before = RackFiles();
+    const auto before = StoredFiles();
     const std::uint64_t slept = win::SleptMilliseconds();
     RunBedLayout([&](SimulatedUser& u, win::HWND sheet) {
         // "Current Layout:" was filled from the four stored layouts, with a
@@ -191,7 +143,7 @@ TEST_F(BedLayoutDialogsTest, TheSheetShowsTheLayoutsTheCurrentBedAndTheButtons) 
         u.Click("Cancel");
     });
     EXPECT_EQ(host.notices, 0);
-    EXPECT_EQ(RackFiles(), before);
+    EXPECT_EQ(StoredFiles(), before);
     EXPECT_EQ(CurrentBed(), kDefault);
 }
 

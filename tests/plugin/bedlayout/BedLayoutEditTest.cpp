@@ -1,9 +1,7 @@
 #include "plugin/bedlayout/CBedLayoutEdit.h"
 
 #include "platform/base/AtomicFile.h"
-#include "platform/hostlibs/inletutil/InletMessages.h"
 #include "platform/hostlibs/inletutil/RackFiles.h"
-#include "platform/hostlibs/shell/QuorixWindow.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/SystemInfo.h"
 #include "platform/win/Window.h"
@@ -11,85 +9,28 @@
 #include "plugin/bedlayout/EnsureBedLayoutFiles.h"
 #include "plugin/bedlayout/LayoutIndexFile.h"
 #include "tests/plugin/bedlayout/PlateTestSupport.h"
+#include "tests/support/HostWindow.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 
 namespace {
 
+using bedlayouttest::CurrentBed;
 using bedlayouttest::LoadDatabase;
 using bedlayouttest::MakeLayout;
 using bedlayouttest::PlateText;
 using bedlayouttest::SaveDatabase;
+using testsupport::HostWindow;
 
 const char* const kDefaultLayout = "Four Position 96 Well 700uL Plate";
-
-// The host's main window, counting the change notices it receives.
-class HostWindow : public win::MessageHandler {
-public:
-    HostWindow() {
-        win::CreateParams params;
-        params.className = "QuorixFrame";
-        params.handler = this;
-        m_hwnd = win::CreateWindow(params);
-        SetQuorixWindow(m_hwnd);
-    }
-    HostWindow(const HostWindow&) = delete;
-    HostWindow& operator=(const HostWindow&) = delete;
-    ~HostWindow() override {
-        SetQuorixWindow({});
-        win::DestroyWindow(m_hwnd);
-        win::ClearMessageQueue();
-    }
-    std::optional<win::LRESULT> HandleMessage(win::HWND, win::UINT msg, win::WPARAM wParam,
-                                              win::LPARAM lParam) override {
-        if (msg == WM_INLETEDITOR_BEDLAYOUT_CHANGED) {
-            EXPECT_EQ(wParam, 0u);
-            EXPECT_EQ(lParam, 0);
-            ++notices;
-            if (onNotice) {
-                onNotice();
-            }
-        }
-        return std::nullopt;
-    }
-    std::size_t Queued() const {
-        return win::CountQueuedMessages(m_hwnd, WM_INLETEDITOR_BEDLAYOUT_CHANGED);
-    }
-
-    int notices = 0;
-    std::function<void()> onNotice;
-
-private:
-    win::HWND m_hwnd;
-};
 
 class BedLayoutEditTest : public bedlayouttest::PlateStoreTest {
 protected:
     void SetUp() override { win::SetRealSleep(false); }
     void TearDown() override { win::SetRealSleep(true); }
 
-    // Every file of the rack and plate directories with its bytes.
-    std::map<std::string, std::string> Files() const {
-        std::map<std::string, std::string> files;
-        for (const auto& dir : {RackDir(), PlateDir()}) {
-            if (!std::filesystem::exists(dir)) {
-                continue;
-            }
-            for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-                if (entry.path().filename().string().front() != '.') { // not locks
-                    files[entry.path().string()] = testsupport::ReadBytes(entry.path());
-                }
-            }
-        }
-        return files;
-    }
-    std::string CurrentBed() const {
-        std::string name;
-        return ReadCurrentBed(name) != 0 ? name : "(none)";
-    }
     // Three layouts "One" to "Three", "Two" the current bed.
     void StoreThree() const {
         BedLayoutDB db;
@@ -169,14 +110,14 @@ TEST_F(BedLayoutEditTest, ASaveWritesTheLayoutsAndThenPostsOneNotice) {
     edited.AddLayout(MakeLayout("Bare", {""}));                  // dropped: no plates
     const std::uint64_t slept = win::SleptMilliseconds();
     std::map<std::string, std::string> atNotice;
-    host.onNotice = [&] { atNotice = Files(); };
+    host.onNotice = [&] { atNotice = StoredFiles(); };
 
     EXPECT_EQ(edit.SaveBedLayoutDB(edited), 1);
     EXPECT_EQ(host.Queued(), 1u); // posted, not sent
     EXPECT_EQ(host.notices, 0);
     win::PumpMessages();
     EXPECT_EQ(host.notices, 1);
-    EXPECT_EQ(atNotice, Files()); // nothing written after the notice
+    EXPECT_EQ(atNotice, StoredFiles()); // nothing written after the notice
 
     EXPECT_EQ(IndexText(), "[Current Bed Layouts]\nTotal=3\n1=Two\n2=Third\n3=New\n"
                            "Current Bed=Two\n");
@@ -216,22 +157,22 @@ TEST_F(BedLayoutEditTest, ACancelledEditWritesNothingButPutsBackTheCurrentBed) {
     HostWindow host;
     CBedLayoutEdit edit;
     edit.LoadBedLayoutDB();
-    const auto before = Files();
+    const auto before = StoredFiles();
     EXPECT_EQ(edit.CancelBedLayoutEdit(), 1);
-    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(StoredFiles(), before);
 
     // The dialogs chose another current bed and the edit is cancelled.
     CM41RackControl rack;
     ASSERT_EQ(rack.SetCurrentBed("Three"), 1);
     EXPECT_EQ(edit.CancelBedLayoutEdit(), 1);
     EXPECT_EQ(CurrentBed(), "Two");
-    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(StoredFiles(), before);
     EXPECT_EQ(host.Queued(), 0u);
 }
 
 TEST_F(BedLayoutEditTest, ASaveThatFailsPartWayKeepsEveryStoredLayout) {
     StoreThree();
-    const auto before = Files();
+    const auto before = StoredFiles();
     CBedLayoutEdit edit;
     edit.LoadBedLayoutDB();
     BedLayoutDB edited = edit.GetBedLayoutDB();

@@ -1,10 +1,12 @@
 // Shared pieces of the bed layout tests: a fresh data root with the rack
-// directory's files at hand, layouts built from plate names, and the load
-// and save of a whole database the way a bed layout edit runs them.
+// directory's files at hand, layouts built from plate names, the load and
+// save of a whole database the way a bed layout edit runs them, and the
+// stored current bed.
 #pragma once
 
 #include "plugin/bedlayout/BedLayoutDB.h"
 #include "plugin/bedlayout/CBedRecordSet.h"
+#include "plugin/bedlayout/LayoutIndexFile.h"
 
 #include "tests/support/Scratch.h"
 
@@ -56,6 +58,12 @@ inline void SaveDatabase(BedLayoutDB db, int loaded) {
         records.RecordFromLayout();
         records.AddRecord();
     }
+}
+
+// The stored current bed, "(none)" when there is none.
+inline std::string CurrentBed() {
+    std::string name;
+    return ReadCurrentBed(name) != 0 ? name : "(none)";
 }
 
 class StoreTest : public ::testing::Test {

@@ -1,10 +1,12 @@
 // Shared pieces of the plate and bed layout edit tests: a fresh data root
-// with the plate directory's files at hand beside the rack directory's.
+// with the plate directory's files at hand beside the rack directory's, and
+// a snapshot of both.
 #pragma once
 
 #include "tests/plugin/bedlayout/BedLayoutTestSupport.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace bedlayouttest {
@@ -22,6 +24,19 @@ protected:
     }
     void WritePlateText(const std::string& name, const std::string& text) const {
         testsupport::WriteBytes(PlateFile(name), text);
+    }
+    // Every file of the rack and plate directories with its bytes, by path;
+    // not the locks.
+    std::map<std::string, std::string> StoredFiles() const {
+        std::map<std::string, std::string> files;
+        for (const std::filesystem::path& dir : {RackDir(), PlateDir()}) {
+            for (const std::string& name : testsupport::FileNames(dir)) {
+                if (name.front() != '.') {
+                    files[(dir / name).string()] = testsupport::ReadBytes(dir / name);
+                }
+            }
+        }
+        return files;
     }
 };
 

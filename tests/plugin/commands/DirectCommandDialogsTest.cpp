@@ -5,6 +5,8 @@
 #include "platform/win/Messages.h"
 #include "platform/win/Window.h"
 
+#include "tests/support/ExpectAllDone.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,8 +16,7 @@ using simuser::SimulatedUser;
 class DirectCommandDialogsTest : public ::testing::Test {
 protected:
     ~DirectCommandDialogsTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_TRUE(user.Failures().empty()) << user.Failures().front();
+        testsupport::ExpectAllDone(user);
         win::DestroyAllWindows();
     }
     SimulatedUser user;

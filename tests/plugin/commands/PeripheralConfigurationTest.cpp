@@ -2,6 +2,7 @@
 // configuration.
 #include "plugin/commands/CPeripheralConfiguration.h"
 
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/Scratch.h"
 
 #include "platform/simuser/SimulatedUser.h"
@@ -18,8 +19,7 @@ const std::string kConfig = "Inlets\\InletKernel\\LumoraM48Control\\Configuratio
 class PeripheralConfigurationTest : public ::testing::Test {
 protected:
     ~PeripheralConfigurationTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        EXPECT_TRUE(user.Failures().empty());
+        testsupport::ExpectAllDone(user);
         win::DestroyAllWindows();
     }
     void Set(const std::string& name, int value) {

@@ -8,6 +8,7 @@
 
 #include "platform/hostlibs/inletutil/VialReference.h"
 
+#include "tests/plugin/support/SecDimViewStandIn.h"
 #include "tests/support/Scratch.h"
 
 #include "host/app/HostSession.h"
@@ -148,28 +149,11 @@ TEST_F(ViewsDataTest, ACorruptFileIsRefusedAndLeftAsItWas) {
 // records what it is told.
 class FakePumpView : public afx::CView, public CPumpViewHooks {
 public:
-    FakePumpView() {
-        m_secDim.CreateEx("Plain", "Lumora P84", 0, {}, nullptr, 0);
-        win::SetHandler(m_secDim.m_hWnd, &m_recorder);
-    }
-    ~FakePumpView() override { win::SetHandler(m_secDim.m_hWnd, nullptr); }
     win::HWND GetSecDimViewWindow() const override { return m_secDim.m_hWnd; }
     void ConfigurePages() override { ++configured; }
     int configured = 0;
 
-    struct Recorder : win::MessageHandler {
-        std::optional<win::LRESULT> HandleMessage(win::HWND, win::UINT msg, win::WPARAM w,
-                                                  win::LPARAM l) override {
-            if (msg == GetLumoraMessages().updateView) {
-                received.emplace_back(w, l);
-            }
-            return 0;
-        }
-        std::vector<std::pair<win::WPARAM, win::LPARAM>> received;
-    } m_recorder;
-
-private:
-    afx::CWnd m_secDim;
+    pagetest::SecDimViewStandIn m_secDim;
 };
 
 TEST_F(ViewsDataTest, TheDataObjectTellsTheSecondDimensionViewWhenItGoes) {
@@ -181,8 +165,7 @@ TEST_F(ViewsDataTest, TheDataObjectTellsTheSecondDimensionViewWhenItGoes) {
     views[1] = &pump;
     host.GetFrame().SetViewList(views);
     host.Close();
-    ASSERT_EQ(pump.m_recorder.received.size(), 1u);
-    EXPECT_EQ(pump.m_recorder.received[0], std::make_pair(win::WPARAM{4}, win::LPARAM{0}));
+    EXPECT_EQ(pump.m_secDim.calls, (pagetest::SecDimViewStandIn::Calls{{4, 0}}));
 }
 
 class InjectTest : public ViewsDataTest {

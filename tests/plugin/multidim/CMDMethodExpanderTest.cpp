@@ -3,7 +3,9 @@
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "plugin/core/ConfigurationStore.h"
 
+#include "tests/support/EventEntries.h"
 #include "tests/support/GradientEntries.h"
+#include "tests/support/MultiDimMethods.h"
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
@@ -81,48 +83,19 @@ protected:
         return out;
     }
 
-    // Two steps (B 10 % at 1.0 mL/min, B 30 % at 0.5 mL/min), transfer time
-    // 5.0, linear flow curve, salt-divert times 1.0 and 0.0, both steps on
-    // 2D-1, whose entries lie at 0.0 and 3.0.
+    // The two-step method of the test support (both steps on 2D-1, whose
+    // entries lie at 0.0 and 3.0).
     static CLumoraM48Method TwoStepMethod() {
         CLumoraM48Method method;
-        CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
-        md.SetMDMethodType(MD_COMPREHENSIVE_STEP);
-        md.SetFirstDimGradient(testsupport::GradientTableOf(
-            {GradientEntry(0.0f, 10.0f, 1.0f, 1), GradientEntry(1.0f, 30.0f, 0.5f, 1)}));
-        md.SetTransferTime(5.0f);
-        md.SetFirstDimFlowCurve(CLumoraMultDimMethod::s_nFlowCurveLinear);
-        md.SetSecDimGradient(testsupport::GradientTableOf({GradientEntry(0.0f, 5.0f, 2.0f, 1),
-                                                           GradientEntry(3.0f, 60.0f, 2.0f, 4)}),
-                             1);
-        md.SetRPIdentifier(0, 1);
-        md.SetRPIdentifier(1, 1);
-        md.SetSaltDivertTime(0, 1.0f);
-        md.SetSaltDivertTime(1, 0.0f);
+        testsupport::MakeTwoStepMethod(method);
         return method;
     }
-
     // 1D gradient ending at firstDimEnd, 2D-1 with entries at 0.0 and
     // duration, sampling delay and salt-divert times as given.
     static CLumoraM48Method SamplingMethod(float firstDimEnd, float duration, float delay,
                                            float divert) {
         CLumoraM48Method method;
-        CPumpGradient pump;
-        std::vector<CGradient> entries{GradientEntry(0.0f, 0.0f, 1.0f, 1)};
-        if (firstDimEnd > 0.0f) {
-            entries.push_back(GradientEntry(firstDimEnd, 100.0f, 1.0f, 6));
-        }
-        pump.SetGradientTable(testsupport::GradientTableOf(entries));
-        method.SetPumpGradient(pump);
-        CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
-        md.SetMDMethodType(MD_COMPREHENSIVE_SAMPLING);
-        std::vector<CGradient> secondDim{GradientEntry(0.0f, 10.0f, 2.0f, 1)};
-        if (duration > 0.0f) {
-            secondDim.push_back(GradientEntry(duration, 90.0f, 2.0f, 3));
-        }
-        md.SetSecDimGradient(testsupport::GradientTableOf(secondDim), 1);
-        md.SetSamplingDelayTime(delay);
-        md.SetSamplingSaltDivertTime(divert);
+        testsupport::MakeSamplingMethod(method, firstDimEnd, duration, delay, divert);
         return method;
     }
 
@@ -138,9 +111,7 @@ TEST_F(MethodExpanderTest, NothingIsAnsweredBeforeAnExpansion) {
     CGradientTable first = testsupport::GradientTableOf({GradientEntry(7.0f, 1.0f, 1.0f, 1)});
     CGradientTable second = first;
     CEventTable events;
-    CExternalEvent kept;
-    kept.SetEvent(2.0f, EVENT_SWITCH_3, ACTION_ON, 0.0f);
-    events.AddTableEntry(kept);
+    events.AddTableEntry(testsupport::EventEntry(2.0f, EVENT_SWITCH_3, ACTION_ON));
     EXPECT_FALSE(expander.GetTables(first, second, events));
     EXPECT_EQ(first.GetCount(), 1);
     EXPECT_EQ(second.GetCount(), 1);

@@ -5,6 +5,7 @@
 #include "plugin/multidim/SamplingResource.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/GradientEntries.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
@@ -24,18 +25,11 @@ constexpr const char* kSaltDivert = "Salt Divert Time (min)";
 constexpr const char* kDelay = "Sampling Delay Time (min)";
 constexpr const char* kRange = "Enter a number from 0 to 99.";
 
-CGradient Entry(float time, float b) {
-    return testsupport::GradientEntry(time, b);
-}
+using testsupport::GradientEntry;
 
 class SamplingPageTest : public ::testing::Test {
 protected:
-    ~SamplingPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~SamplingPageTest() override { testsupport::ExpectAllDone(user); }
 
     // Puts the times and a gradient of two entries into the method, then
     // shows the page.
@@ -43,11 +37,9 @@ protected:
         CLumoraMultDimMethod* multiDim = harness.Method().GetMultiDimMethod();
         multiDim->SetSamplingSaltDivertTime(saltDivert);
         multiDim->SetSamplingDelayTime(delay);
-        CGradientTable table;
-        table.AddTableEntry(Entry(0.0f, 0.0f));
-        table.AddTableEntry(Entry(10.0f, 50.0f));
         CPumpGradient section;
-        ASSERT_TRUE(section.SetGradientTable(table));
+        ASSERT_TRUE(section.SetGradientTable(testsupport::GradientTableOf(
+            {GradientEntry(0.0f, 0.0f), GradientEntry(10.0f, 50.0f)})));
         harness.Method().SetPumpGradient(section);
         page = new CMulDimSamplGradPage;
         harness.Show({page});

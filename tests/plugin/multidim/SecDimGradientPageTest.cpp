@@ -3,6 +3,7 @@
 // and dragging in the list, and "New" and "Delete" for whole tables; then
 // what the controls and the method show.
 #include "tests/plugin/multidim/SecDimHarness.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/GradientEntries.h"
 #include "tests/support/ReportList.h"
 
@@ -24,7 +25,7 @@ using LumoraM41MDMethodTypes::MD_COMPREHENSIVE_SAMPLING;
 using LumoraM41MDMethodTypes::MD_COMPREHENSIVE_STEP;
 using LumoraM41MDMethodTypes::MD_METHOD_TYPE;
 using LumoraM41MDMethodTypes::MD_SINGLE_OR_CUSTOM;
-using secdimtest::Table;
+using testsupport::GradientTableAt;
 using Strings = std::vector<std::string>;
 
 constexpr const char* kList = "grid:1";
@@ -37,16 +38,11 @@ constexpr const char* kTooFew = "Invalid Method.\nTable must have at least two e
 using testsupport::GradientEntry;
 class SecDimPageTest : public ::testing::Test {
 protected:
-    ~SecDimPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~SecDimPageTest() override { testsupport::ExpectAllDone(user); }
 
     // Shows the page of table 1 of a method of that type.
     void Show(MD_METHOD_TYPE type, const CGradientTable& table, int tables = 1) {
-        std::vector<CGradientTable> all(static_cast<std::size_t>(tables), Table({0.0f}));
+        std::vector<CGradientTable> all(static_cast<std::size_t>(tables), GradientTableAt({0.0f}));
         all[0] = table;
         h.Show(type, all);
         page = h.ShowTable(1);
@@ -172,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Typed>& param) { return std::string(param.param.name); });
 
 TEST_F(SecDimPageTest, LeavingFShowsEAndTwoDecimals) {
-    Show(MD_COMPREHENSIVE_STEP, Table({0.0f}));
+    Show(MD_COMPREHENSIVE_STEP, GradientTableAt({0.0f}));
     user.Type(kF, "25.5");
     user.Leave(kF);
     EXPECT_EQ(user.Text(kF), "25.50");
@@ -186,7 +182,7 @@ TEST_F(SecDimPageTest, LeavingFShowsEAndTwoDecimals) {
 }
 
 TEST_F(SecDimPageTest, NewTimesGoInTheirPlaceAndAnExistingTimeIsReplaced) {
-    Show(MD_COMPREHENSIVE_STEP, Table({0.0f, 4.0f}));
+    Show(MD_COMPREHENSIVE_STEP, GradientTableAt({0.0f, 4.0f}));
     user.Type(kTime, "2");
     user.Type(kF, "20");
     user.Click("ADD");
@@ -226,7 +222,7 @@ TEST_P(SecDimCapacityTest, AFullTableReplacesButTakesNoNewTime) {
     for (int i = 0; i < capacity.entries; ++i) {
         times.push_back(static_cast<float>(i));
     }
-    Show(capacity.type, Table(times));
+    Show(capacity.type, GradientTableAt(times));
     EXPECT_EQ(page->GetMaxEntries(), capacity.entries);
     ASSERT_EQ(user.RowCount(kList), capacity.entries);
 
@@ -260,15 +256,15 @@ INSTANTIATE_TEST_SUITE_P(Methods, SecDimCapacityTest,
                          });
 
 TEST_F(SecDimPageTest, ClearInASamplingMethodLeavesTwoEntriesThatStore) {
-    Show(MD_COMPREHENSIVE_SAMPLING, Table({0.0f, 1.5f, 3.0f}, 20.0f), 2);
+    Show(MD_COMPREHENSIVE_SAMPLING, GradientTableAt({0.0f, 1.5f, 3.0f}, 20.0f), 2);
     user.Click("CLEAR");
     EXPECT_EQ(Column(0), (Strings{"    0.00", "    1.00"}));
     EXPECT_EQ(Column(2), (Strings{"0.0", "0.0"}));
     EXPECT_EQ(Column(3), (Strings{"0.000", "0.000"}));
     EXPECT_EQ(user.Text(kTime), "1.00"); // the form shows the last entry
     ASSERT_TRUE(h.harness.Store());
-    EXPECT_EQ(h.MethodTable(1), Table({0.0f, 1.0f}, 0.0f, 0.0f));
-    EXPECT_EQ(h.MethodTable(2), Table({0.0f})); // the other table is left alone
+    EXPECT_EQ(h.MethodTable(1), GradientTableAt({0.0f, 1.0f}, 0.0f, 0.0f));
+    EXPECT_EQ(h.MethodTable(2), GradientTableAt({0.0f})); // the other table is left alone
 
     // One entry is not a sampling table: the store is refused and the
     // method keeps its two entries.
@@ -279,29 +275,29 @@ TEST_F(SecDimPageTest, ClearInASamplingMethodLeavesTwoEntriesThatStore) {
     EXPECT_FALSE(h.harness.Store());
     ASSERT_EQ(user.Boxes().size(), 1u);
     EXPECT_EQ(user.Boxes()[0].icon, win::MessageBoxIcon::Warning);
-    EXPECT_EQ(h.MethodTable(1), Table({0.0f, 1.0f}, 0.0f, 0.0f));
+    EXPECT_EQ(h.MethodTable(1), GradientTableAt({0.0f, 1.0f}, 0.0f, 0.0f));
 }
 
 TEST_F(SecDimPageTest, ASamplingTableOfOneEntryCannotBeStoredUnchanged) {
-    Show(MD_COMPREHENSIVE_SAMPLING, Table({0.0f}));
+    Show(MD_COMPREHENSIVE_SAMPLING, GradientTableAt({0.0f}));
     user.ExpectBox(kTooFew);
     EXPECT_FALSE(h.harness.Store());
     EXPECT_FALSE(h.harness.Document().IsModified());
 }
 
 TEST_F(SecDimPageTest, ClearElsewhereKeepsTheFirstEntryAndThenCannotClear) {
-    Show(MD_COMPREHENSIVE_STEP, Table({0.0f, 1.0f, 2.0f}, 30.0f));
+    Show(MD_COMPREHENSIVE_STEP, GradientTableAt({0.0f, 1.0f, 2.0f}, 30.0f));
     EXPECT_TRUE(user.IsEnabled("CLEAR"));
     user.Click("CLEAR");
     EXPECT_EQ(Column(0), (Strings{"    0.00"}));
     EXPECT_EQ(Column(2), (Strings{"30.0"}));
     EXPECT_FALSE(user.IsEnabled("CLEAR"));
     ASSERT_TRUE(h.harness.Store());
-    EXPECT_EQ(h.MethodTable(1), Table({0.0f}, 30.0f));
+    EXPECT_EQ(h.MethodTable(1), GradientTableAt({0.0f}, 30.0f));
 }
 
 TEST_F(SecDimPageTest, TheFirstRowCannotBeDeleted) {
-    Show(MD_COMPREHENSIVE_STEP, Table({0.0f, 1.0f, 2.0f}));
+    Show(MD_COMPREHENSIVE_STEP, GradientTableAt({0.0f, 1.0f, 2.0f}));
     user.SelectRow(kList, 0);
     EXPECT_FALSE(user.IsEnabled("DELETE"));
     user.SelectRow(kList, 1);
@@ -338,17 +334,17 @@ TEST_F(SecDimPageTest, SelectingARowKeepsTheEntrysPrecision) {
 // Two times that show alike in the list: DELETE removes the entry of the
 // row selected.
 TEST_F(SecDimPageTest, DeleteRemovesTheEntryTheRowStandsFor) {
-    Show(MD_COMPREHENSIVE_STEP, Table({0.0f, 1.0f, 1.004f}));
+    Show(MD_COMPREHENSIVE_STEP, GradientTableAt({0.0f, 1.0f, 1.004f}));
     EXPECT_EQ(Column(0), (Strings{"    0.00", "    1.00", "    1.00"}));
     user.SelectRow(kList, 2);
     user.Click("DELETE");
     ASSERT_TRUE(h.harness.Store());
-    EXPECT_EQ(h.MethodTable(1), Table({0.0f, 1.0f}));
+    EXPECT_EQ(h.MethodTable(1), GradientTableAt({0.0f, 1.0f}));
 
     user.SelectRow(kList, 1);
     user.Click("DELETE");
     ASSERT_TRUE(h.harness.Store());
-    EXPECT_EQ(h.MethodTable(1), Table({0.0f}));
+    EXPECT_EQ(h.MethodTable(1), GradientTableAt({0.0f}));
 }
 
 struct DragCase {
@@ -366,7 +362,7 @@ class SecDimDragTest : public SecDimPageTest, public ::testing::WithParamInterfa
 
 TEST_P(SecDimDragTest, ADragOfMoreThanThreePixelsAddsTheFormsEntry) {
     const DragCase& drag = GetParam();
-    Show(MD_COMPREHENSIVE_STEP, Table({0.0f}));
+    Show(MD_COMPREHENSIVE_STEP, GradientTableAt({0.0f}));
     user.Type(kTime, "2");
     user.Type(kF, "45");
     ASSERT_TRUE(user.Drag(kList, drag.dx, drag.dy));
@@ -386,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DragCase>& param) { return std::string(param.param.name); });
 
 TEST_F(SecDimPageTest, ADragStopsAtAFieldThatDoesNotRead) {
-    Show(MD_COMPREHENSIVE_STEP, Table({0.0f}));
+    Show(MD_COMPREHENSIVE_STEP, GradientTableAt({0.0f}));
     user.Type(kTime, "2");
     user.Type(kFlow, "6");
     user.ExpectBox("Enter a number from 0 to 5.");
@@ -409,7 +405,7 @@ class SecDimTableButtonsTest : public SecDimPageTest,
 
 // "New" and "Delete" belong to comprehensive step methods.
 TEST_P(SecDimTableButtonsTest, TableButtonsShowOnlyInStepMethods) {
-    Show(GetParam().type, Table({0.0f, 1.0f}), 2);
+    Show(GetParam().type, GradientTableAt({0.0f, 1.0f}), 2);
     EXPECT_TRUE(user.Exists("New"));
     EXPECT_EQ(user.IsVisible("New"), GetParam().shown);
     EXPECT_EQ(user.IsVisible("Delete"), GetParam().shown);
@@ -424,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, SecDimTableButtonsTest,
                          });
 
 TEST_F(SecDimPageTest, NewStoresThePageThenAsksThePumpViewForATable) {
-    Show(MD_COMPREHENSIVE_STEP, Table({0.0f}));
+    Show(MD_COMPREHENSIVE_STEP, GradientTableAt({0.0f}));
     h.Pump().carryOut = false;
     user.Type(kTime, "2");
     user.Click("ADD");
@@ -432,7 +428,7 @@ TEST_F(SecDimPageTest, NewStoresThePageThenAsksThePumpViewForATable) {
     // Sent: the pump view has it at once.
     using Request = secdimtest::CTestPumpView::Request;
     EXPECT_EQ(h.Pump().requests, (std::vector<Request>{{2, 1}}));
-    EXPECT_EQ(h.MethodTable(1), Table({0.0f, 2.0f}));
+    EXPECT_EQ(h.MethodTable(1), GradientTableAt({0.0f, 2.0f}));
 
     // Carried out, it adds a table and its page; the edits survive the
     // reload that follows.
@@ -443,12 +439,12 @@ TEST_F(SecDimPageTest, NewStoresThePageThenAsksThePumpViewForATable) {
     EXPECT_EQ(h.MultiDim().GetNumSecDimGradients(), 2);
     EXPECT_EQ(h.PageCaptions(), (Strings{"Mobile Phase", "1D Gradient", "2D-1", "2D-2"}));
     EXPECT_EQ(Column(0), (Strings{"    0.00", "    2.00", "    3.00"}));
-    EXPECT_EQ(h.MethodTable(1), Table({0.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(h.MethodTable(1), GradientTableAt({0.0f, 2.0f, 3.0f}));
     EXPECT_TRUE(user.IsEnabled("Delete")); // two tables now
 }
 
 TEST_F(SecDimPageTest, NewWithAFieldThatDoesNotReadAsksNothing) {
-    Show(MD_COMPREHENSIVE_STEP, Table({0.0f}));
+    Show(MD_COMPREHENSIVE_STEP, GradientTableAt({0.0f}));
     user.Type(kCurve, "12");
     user.ExpectBox("Enter a whole number from 1 to 11.");
     user.Click("New");
@@ -457,7 +453,8 @@ TEST_F(SecDimPageTest, NewWithAFieldThatDoesNotReadAsksNothing) {
 }
 
 TEST_F(SecDimPageTest, DeletePostsItsRequestAndThePageGoes) {
-    h.Show(MD_COMPREHENSIVE_STEP, {Table({0.0f, 1.0f}), Table({0.0f, 2.0f}), Table({0.0f, 3.0f})});
+    h.Show(MD_COMPREHENSIVE_STEP, {GradientTableAt({0.0f, 1.0f}), GradientTableAt({0.0f, 2.0f}),
+                                   GradientTableAt({0.0f, 3.0f})});
     page = h.ShowTable(2);
     ASSERT_TRUE(user.IsEnabled("Delete"));
     user.Click("Delete");
@@ -471,7 +468,7 @@ TEST_F(SecDimPageTest, DeletePostsItsRequestAndThePageGoes) {
     EXPECT_EQ(h.PageCaptions(), (Strings{"Mobile Phase", "1D Gradient", "2D-1", "2D-2"}));
     EXPECT_EQ(h.Pump().GetActivePageIndex(), 0);
     EXPECT_EQ(h.MultiDim().GetNumSecDimGradients(), 2);
-    EXPECT_EQ(h.MethodTable(2), Table({0.0f, 3.0f}));
+    EXPECT_EQ(h.MethodTable(2), GradientTableAt({0.0f, 3.0f}));
 
     // Down to one table, its page cannot delete it.
     h.ShowTable(2);
@@ -485,7 +482,7 @@ TEST_F(SecDimPageTest, DeletePostsItsRequestAndThePageGoes) {
 // Another method's pages, in another pump view, do not count: a single
 // table stays undeletable.
 TEST_F(SecDimPageTest, OnlyThisViewsPagesCountForDelete) {
-    Show(MD_COMPREHENSIVE_STEP, Table({0.0f}));
+    Show(MD_COMPREHENSIVE_STEP, GradientTableAt({0.0f}));
     CLumoraM48Method otherMethod;
     otherMethod.SetMultiDimMethod(CLumoraMultDimMethod(MD_COMPREHENSIVE_STEP));
     otherMethod.GetMultiDimMethod()->AddSecDimGradient();

@@ -15,6 +15,7 @@
 #include "plugin/core/RegisteredMessages.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/TabCaptions.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/methodlib/MethodLimits.h"
@@ -100,20 +101,6 @@ private:
     CSecDimView m_SecDim;
 };
 
-// A table of entries at the given times, F% and flow, curve 1.
-inline CGradientTable Table(const std::vector<float>& times, float f = 0.0f, float flow = 1.0f) {
-    CGradientTable table;
-    for (const float time : times) {
-        CGradient entry;
-        entry.SetTime(time);
-        entry.SetB(f);
-        entry.SetA(100.0f - f);
-        entry.SetFlow(flow);
-        table.AddTableEntry(entry);
-    }
-    return table;
-}
-
 class SecDimHarness {
 public:
     // The method of that type gets the tables; then it is shown (below).
@@ -163,12 +150,7 @@ public:
         return captions;
     }
     std::vector<std::string> TabCaptions() {
-        std::vector<std::string> captions;
-        afx::CTabCtrl& tabs = Pump().GetTabControl();
-        for (int i = 0; i < tabs.GetItemCount(); ++i) {
-            captions.push_back(tabs.GetItemText(i));
-        }
-        return captions;
+        return testsupport::TabCaptions(Pump().GetTabControl());
     }
 
     CGradientTable MethodTable(int n) {

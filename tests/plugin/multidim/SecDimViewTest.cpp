@@ -2,6 +2,8 @@
 // view, how it adds, removes and renumbers them on the pump view's
 // messages, and that it never uses a page the pump view has let go.
 #include "tests/plugin/multidim/SecDimHarness.h"
+#include "tests/support/ExpectAllDone.h"
+#include "tests/support/GradientEntries.h"
 
 #include "plugin/multidim/CSecDimGradientPage.h"
 #include "plugin/multidim/CSecDimView.h"
@@ -20,22 +22,17 @@ using LumoraM41MDMethodTypes::MD_COMPREHENSIVE_SAMPLING;
 using LumoraM41MDMethodTypes::MD_COMPREHENSIVE_STEP;
 using LumoraM41MDMethodTypes::MD_METHOD_TYPE;
 using LumoraM41MDMethodTypes::MD_SINGLE_OR_CUSTOM;
-using secdimtest::Table;
+using testsupport::GradientTableAt;
 using Strings = std::vector<std::string>;
 
 class SecDimViewTest : public ::testing::Test {
 protected:
-    ~SecDimViewTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~SecDimViewTest() override { testsupport::ExpectAllDone(user); }
 
     // Three step-method tables told apart by their second entry's time.
     void ShowThreeTables() {
-        h.Show(MD_COMPREHENSIVE_STEP,
-               {Table({0.0f, 1.0f}), Table({0.0f, 2.0f}), Table({0.0f, 3.0f})});
+        h.Show(MD_COMPREHENSIVE_STEP, {GradientTableAt({0.0f, 1.0f}), GradientTableAt({0.0f, 2.0f}),
+                                       GradientTableAt({0.0f, 3.0f})});
     }
     win::LRESULT UpdateView(win::WPARAM code, win::LPARAM number = 0) {
         return h.Pump().SecDim().SendMessage(GetLumoraMessages().updateView, code, number);
@@ -82,7 +79,8 @@ class SecDimBuildTest : public SecDimViewTest, public ::testing::WithParamInterf
 // the pump view stays the frame's active view and this view stays hidden.
 TEST_P(SecDimBuildTest, OnePagePerTableUnlessThereIsNoSecondDimension) {
     const Build& build = GetParam();
-    std::vector<CGradientTable> tables(static_cast<std::size_t>(build.tables), Table({0.0f}));
+    std::vector<CGradientTable> tables(static_cast<std::size_t>(build.tables),
+                                       GradientTableAt({0.0f}));
     h.Show(build.type, tables, build.p84);
 
     Strings expected{"Mobile Phase", "1D Gradient"};
@@ -136,12 +134,12 @@ TEST_F(SecDimViewTest, BuildingAgainReplacesEveryPageFromThePosition) {
 }
 
 TEST_F(SecDimViewTest, AddingATableAppendsItsPage) {
-    h.Show(MD_COMPREHENSIVE_STEP, {Table({0.0f}), Table({0.0f})});
+    h.Show(MD_COMPREHENSIVE_STEP, {GradientTableAt({0.0f}), GradientTableAt({0.0f})});
     EXPECT_FALSE(h.harness.Document().IsModified());
     EXPECT_EQ(UpdateView(2), 1);
     EXPECT_EQ(h.MultiDim().GetNumSecDimGradients(), 3);
-    EXPECT_TRUE(h.harness.Document().IsModified()); // the method changed
-    EXPECT_EQ(h.MethodTable(3), Table({0.0f}));     // a new table holds one default entry
+    EXPECT_TRUE(h.harness.Document().IsModified());       // the method changed
+    EXPECT_EQ(h.MethodTable(3), GradientTableAt({0.0f})); // a new table holds one default entry
     EXPECT_EQ(h.TabCaptions(), (Strings{"Mobile Phase", "1D Gradient", "2D-1", "2D-2", "2D-3"}));
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(h.harness.Frame().GetActiveView(), &h.Pump());
@@ -153,7 +151,7 @@ TEST_F(SecDimViewTest, AddingATableAppendsItsPage) {
 }
 
 TEST_F(SecDimViewTest, AMethodWithTheMostTablesGetsNoPage) {
-    h.Show(MD_COMPREHENSIVE_STEP, std::vector<CGradientTable>(20, Table({0.0f})));
+    h.Show(MD_COMPREHENSIVE_STEP, std::vector<CGradientTable>(20, GradientTableAt({0.0f})));
     ASSERT_EQ(h.Pump().SecDim().GetSecDimPages().size(), 20u);
     EXPECT_EQ(UpdateView(2), 0);
     EXPECT_EQ(h.MultiDim().GetNumSecDimGradients(), 20);
@@ -181,8 +179,8 @@ TEST_F(SecDimViewTest, RemovingTheSecondOfThreeRenumbersTheThird) {
     user.Type("Time( mins )", "4");
     user.Click("ADD");
     ASSERT_TRUE(h.harness.Store());
-    EXPECT_EQ(h.MethodTable(2), Table({0.0f, 3.0f, 4.0f}));
-    EXPECT_EQ(h.MethodTable(1), Table({0.0f, 1.0f}));
+    EXPECT_EQ(h.MethodTable(2), GradientTableAt({0.0f, 3.0f, 4.0f}));
+    EXPECT_EQ(h.MethodTable(1), GradientTableAt({0.0f, 1.0f}));
 }
 
 TEST_F(SecDimViewTest, ANumberWithoutAPageRemovesNothing) {

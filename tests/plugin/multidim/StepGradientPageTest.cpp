@@ -9,6 +9,9 @@
 #include "plugin/core/RegisteredMessages.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/plugin/support/SecDimViewStandIn.h"
+#include "tests/support/ExpectAllDone.h"
+#include "tests/support/GradientEntries.h"
 #include "tests/support/ReportList.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
@@ -33,33 +36,7 @@ constexpr const char* kReferenceWarning =
     "All references will be changed to 2D-1.";
 
 using Strings = std::vector<std::string>;
-using Calls = std::vector<std::pair<int, int>>;
-
-// Stands in for the second-dimension view: records each update it is
-// sent and, for a new table (code 2), adds it to the method as the view
-// does.
-class SecDimViewStandIn : public afx::CWnd {
-public:
-    explicit SecDimViewStandIn(pagetest::PageHarness& harness) : m_harness(harness) {
-        CreateEx("Plain", "Lumora P84", 0, {}, nullptr, 0);
-    }
-    Calls calls;
-
-protected:
-    void DeclareMessageMap(afx::MessageMap& map) override {
-        afx::CWnd::DeclareMessageMap(map);
-        map.OnRegistered("Orvanta_LumoraP84_UpdateView", [this](win::WPARAM w, win::LPARAM l) {
-            calls.emplace_back(static_cast<int>(w), static_cast<int>(l));
-            if (w == 2) {
-                m_harness.Method().GetMultiDimMethod()->AddSecDimGradient();
-            }
-            return win::LRESULT{1};
-        });
-    }
-
-private:
-    pagetest::PageHarness& m_harness;
-};
+using Calls = pagetest::SecDimViewStandIn::Calls;
 
 // One step as the method holds it.
 struct Step {
@@ -72,12 +49,16 @@ struct Step {
 
 class StepGradientPageTest : public ::testing::Test {
 protected:
-    ~StepGradientPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
+    // Asked for a new table (code 2), the second-dimension view adds it to
+    // the method.
+    StepGradientPageTest() {
+        secDim.onUpdate = [this](int code, int) {
+            if (code == 2) {
+                MultiDim().AddSecDimGradient();
+            }
+        };
     }
+    ~StepGradientPageTest() override { testsupport::ExpectAllDone(user); }
 
     CLumoraMultDimMethod& MultiDim() { return *harness.Method().GetMultiDimMethod(); }
 
@@ -90,12 +71,8 @@ protected:
         CGradientTable table;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const int index = static_cast<int>(i);
-            CGradient entry;
-            entry.SetTime(static_cast<float>(i));
-            entry.SetB(steps[i].b);
-            entry.SetA(100.0f - steps[i].b);
-            entry.SetFlow(steps[i].flow);
-            table.AddTableEntry(entry);
+            table.AddTableEntry(
+                testsupport::GradientEntry(static_cast<float>(i), steps[i].b, steps[i].flow));
             ASSERT_TRUE(multiDim.SetRPIdentifier(index, steps[i].table));
             ASSERT_TRUE(multiDim.SetSaltDivertTime(index, steps[i].saltDivert));
             ASSERT_TRUE(multiDim.GetMDInfo().InsertInfoEntry(steps[i].info, index));
@@ -157,7 +134,7 @@ protected:
 
     pagetest::PageHarness harness;
     simuser::SimulatedUser& user = harness.User();
-    SecDimViewStandIn secDim{harness};
+    pagetest::SecDimViewStandIn secDim;
     CMulDimGradientView* page = nullptr;
 };
 

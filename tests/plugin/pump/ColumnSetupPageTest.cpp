@@ -3,6 +3,7 @@
 #include "plugin/pump/CLumoraM41PumpViewColumnSetup.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include "platform/storage/Registry.h"
 
@@ -29,10 +30,7 @@ void ShowPage(pagetest::PageHarness& harness, int columnType, int position) {
 // One page in its harness, checked for unexpected boxes and failures.
 class ColumnSetupPageTest : public ::testing::Test {
 protected:
-    ~ColumnSetupPageTest() override {
-        EXPECT_TRUE(User().VerifyAllDone());
-        EXPECT_EQ(User().Failures(), std::vector<std::string>{});
-    }
+    ~ColumnSetupPageTest() override { testsupport::ExpectAllDone(User()); }
     void Show(int columnType, int position) { ShowPage(harness, columnType, position); }
     simuser::SimulatedUser& User() { return harness.User(); }
     const CPumpColumnSetupM48& Stored() { return harness.Method().GetPumpColumnSetup(); }

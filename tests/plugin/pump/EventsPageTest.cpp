@@ -14,6 +14,8 @@
 #include "plugin/core/ConfigurationStore.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/EventEntries.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/ReportList.h"
 
 #include "platform/afx/DataExchange.h"
@@ -41,11 +43,7 @@ const Strings kAllKinds{"Switch 1",    "Switch 2",        "Switch 3",
                         "Switch 4",    "Set Temperature", "Column Change",
                         "Aux Valve 1", "Aux Valve 2",     "Aux Valve 3"};
 
-CExternalEvent Event(float time, EventType event, ActionType action, float parameter = 0.0f) {
-    CExternalEvent entry;
-    entry.SetEvent(time, event, action, parameter);
-    return entry;
-}
+using testsupport::EventEntry;
 
 void Configure(const std::string& path, const storage::RegistryValue& value) {
     ASSERT_TRUE(storage::Registry().Write(path, value).IsOk());
@@ -68,12 +66,7 @@ CLumoraM41PumpViewEvents* ShowEvents(pagetest::PageHarness& harness,
 
 class EventsPageTest : public ::testing::Test {
 protected:
-    ~EventsPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~EventsPageTest() override { testsupport::ExpectAllDone(user); }
 
     void Show(const std::vector<CExternalEvent>& entries = {}) {
         page = ShowEvents(harness, entries);
@@ -121,9 +114,9 @@ protected:
 };
 
 TEST_F(EventsPageTest, LoadShowsTheTableAndTheFirstEntryInFormAndPanel) {
-    Show({Event(1.0f, EVENT_SWITCH_2, ACTION_PULSE, 0.5f),
-          Event(2.0f, EVENT_SET_TEMPERATURE, ACTION_COLUMN_TEMPERATURE, 30.0f),
-          Event(2.5f, EVENT_AUX_VALVE_3, ACTION_POSITION_2)});
+    Show({EventEntry(1.0f, EVENT_SWITCH_2, ACTION_PULSE, 0.5f),
+          EventEntry(2.0f, EVENT_SET_TEMPERATURE, ACTION_COLUMN_TEMPERATURE, 30.0f),
+          EventEntry(2.5f, EVENT_AUX_VALVE_3, ACTION_POSITION_2)});
 
     EXPECT_EQ(harness.View().GetTabControl().GetItemText(0), "Events");
     EXPECT_EQ(user.Columns(kList), (Strings{"Time", "Event", "Action", "Value"}));
@@ -255,7 +248,7 @@ TEST(EventsPage, TemperaturesNeedTheirHeater) {
 TEST_F(EventsPageTest, SixteenEntriesAreTheLimitButAMatchingEventStillReplaces) {
     std::vector<CExternalEvent> entries;
     for (int i = 0; i < 16; ++i) {
-        entries.push_back(Event(static_cast<float>(i), EVENT_SWITCH_1, ACTION_ON));
+        entries.push_back(EventEntry(static_cast<float>(i), EVENT_SWITCH_1, ACTION_ON));
     }
     Show(entries);
     ASSERT_EQ(user.RowCount(kList), 16);
@@ -377,10 +370,10 @@ TEST_F(EventsPageTest, ComprehensiveMethodsOfferNoFirstTwoAuxValves) {
 }
 
 TEST_F(EventsPageTest, SwitchPanelKeepsTheWidthInRangeAndEditsItOnlyForPulse) {
-    Show({Event(0.0f, EVENT_SET_TEMPERATURE, ACTION_COLUMN_TEMPERATURE, 30.0f),
-          Event(1.0f, EVENT_SWITCH_1, ACTION_PULSE, 25.0f),
-          Event(2.0f, EVENT_SWITCH_2, ACTION_PULSE, 2.0f),
-          Event(3.0f, EVENT_SWITCH_3, ACTION_ON, 0.5f)});
+    Show({EventEntry(0.0f, EVENT_SET_TEMPERATURE, ACTION_COLUMN_TEMPERATURE, 30.0f),
+          EventEntry(1.0f, EVENT_SWITCH_1, ACTION_PULSE, 25.0f),
+          EventEntry(2.0f, EVENT_SWITCH_2, ACTION_PULSE, 2.0f),
+          EventEntry(3.0f, EVENT_SWITCH_3, ACTION_ON, 0.5f)});
     ASSERT_NE(dynamic_cast<CTempEventsDialog*>(page->GetEventDialog()), nullptr);
 
     // The switch panel made for a width of 25 puts it into range.
@@ -435,8 +428,8 @@ TEST_F(EventsPageTest, ANewPulseAsksForItsWidthWhenAdded) {
 
 TEST_F(EventsPageTest, TemperaturePanelKeepsTheTemperatureInTheChosenRange) {
     Configure(TempControlledAutosamplerPath(), 1);
-    Show({Event(1.0f, EVENT_SET_TEMPERATURE, ACTION_SAMPLE_TEMPERATURE, 50.0f),
-          Event(2.0f, EVENT_SET_TEMPERATURE, ACTION_COLUMN_TEMPERATURE, 70.0f)});
+    Show({EventEntry(1.0f, EVENT_SET_TEMPERATURE, ACTION_SAMPLE_TEMPERATURE, 50.0f),
+          EventEntry(2.0f, EVENT_SET_TEMPERATURE, ACTION_COLUMN_TEMPERATURE, 70.0f)});
     EXPECT_TRUE(user.IsChecked("Sample"));
     EXPECT_EQ(user.Text("Temperature"), "4");
 
@@ -486,7 +479,7 @@ TEST(EventsPage, ColumnPanelOffersThePositionsOfTheColumnType) {
         pagetest::PageHarness fresh;
         auto& person = fresh.User();
         Configure(kColumnType, c.type);
-        auto* events = ShowEvents(fresh, {Event(1.0f, EVENT_COLUMN_CHANGE, ACTION_TOGGLE)});
+        auto* events = ShowEvents(fresh, {EventEntry(1.0f, EVENT_COLUMN_CHANGE, ACTION_TOGGLE)});
         EXPECT_EQ(person.Items("Position"), c.items);
         EXPECT_EQ(person.Text("Position"), c.toggleShows);
 
@@ -502,9 +495,9 @@ TEST(EventsPage, ColumnPanelOffersThePositionsOfTheColumnType) {
 }
 
 TEST_F(EventsPageTest, ValvePanelStoresPositionsAndNoChange) {
-    Show({Event(1.0f, EVENT_AUX_VALVE_1, ACTION_POSITION_2),
-          Event(2.0f, EVENT_AUX_VALVE_2, ACTION_POSITION_6),
-          Event(3.0f, EVENT_AUX_VALVE_3, ACTION_OFF)});
+    Show({EventEntry(1.0f, EVENT_AUX_VALVE_1, ACTION_POSITION_2),
+          EventEntry(2.0f, EVENT_AUX_VALVE_2, ACTION_POSITION_6),
+          EventEntry(3.0f, EVENT_AUX_VALVE_3, ACTION_OFF)});
     EXPECT_EQ(user.Items("Valve Position"), (Strings{"No Change", "Position 1", "Position 2"}));
     EXPECT_EQ(user.Text("Valve Position"), "Position 2");
     user.SelectRow(kList, 1);
@@ -566,7 +559,7 @@ TEST_F(EventsPageTest, DeleteAndClearNeedARowAndAskNothing) {
 }
 
 TEST_F(EventsPageTest, AFieldThatDoesNotReadKeepsTheTable) {
-    Show({Event(1.0f, EVENT_SWITCH_1, ACTION_ON)});
+    Show({EventEntry(1.0f, EVENT_SWITCH_1, ACTION_ON)});
     user.SelectRow(kList, 0);
     user.Type(kTime, "abc");
     user.ExpectBox(afx::NumberExpectedMessage());

@@ -6,6 +6,7 @@
 #include "plugin/pump/GradientTemplates.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/GradientEntries.h"
 #include "tests/support/ReportList.h"
 
@@ -27,21 +28,12 @@ constexpr const char* kList = "Gradient Table";
 using testsupport::GradientEntry;
 class GradientPageTest : public ::testing::Test {
 protected:
-    ~GradientPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~GradientPageTest() override { testsupport::ExpectAllDone(user); }
 
     // Puts the entries into the method's gradient table, then shows the page.
     void Show(const std::vector<CGradient>& entries) {
-        CGradientTable table;
-        for (const CGradient& entry : entries) {
-            table.AddTableEntry(entry);
-        }
         CPumpGradient section;
-        ASSERT_TRUE(section.SetGradientTable(table));
+        ASSERT_TRUE(section.SetGradientTable(testsupport::GradientTableOf(entries)));
         harness.Method().SetPumpGradient(section);
         Show();
     }

@@ -11,7 +11,9 @@
 #include "plugin/multidim/SecDimResource.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 #include "tests/support/GradientEntries.h"
+#include "tests/support/MultiDimMethods.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/methodlib/CPumpGradient.h"
@@ -61,49 +63,21 @@ CPumpInitCondsM48 Section() {
 }
 
 using testsupport::GradientEntry;
-// Two steps of 5.0 minutes on 2D-1 (entries at 0.0 and 3.0), the first
-// after a salt divert of 1.0: run time 15.0, solvent delay 6.0 with the
-// salt-divert valve.
-void MakeStepMethod(CLumoraM48Method& method) {
-    CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
-    md.SetMDMethodType(MD_COMPREHENSIVE_STEP);
-    md.SetFirstDimGradient(testsupport::GradientTableOf(
-        {GradientEntry(0.0f, 10.0f), GradientEntry(1.0f, 30.0f, 0.5f)}));
-    md.SetTransferTime(5.0f);
-    md.SetFirstDimFlowCurve(CLumoraMultDimMethod::s_nFlowCurveLinear);
-    md.SetSecDimGradient(testsupport::GradientTableOf({GradientEntry(0.0f, 5.0f, 2.0f),
-                                                       GradientEntry(3.0f, 60.0f, 2.0f, 4)}),
-                         1);
-    md.SetRPIdentifier(0, 1);
-    md.SetRPIdentifier(1, 1);
-    md.SetSaltDivertTime(0, 1.0f);
-    md.SetSaltDivertTime(1, 0.0f);
-}
+
+// The step method's two steps of 5.0 minutes on 2D-1 (entries at 0.0 and
+// 3.0), the first after a salt divert of 1.0: run time 15.0, solvent delay
+// 6.0 with the salt-divert valve.
+using testsupport::MakeTwoStepMethod;
 
 // A 1D gradient ending at firstDimEnd, cycles of 2.5 minutes (divert 0.5,
 // 2D-1 lasting 2.0) and a first transfer at 3.5.
 void MakeSamplingMethod(CLumoraM48Method& method, float firstDimEnd) {
-    CPumpGradient pump;
-    pump.SetGradientTable(testsupport::GradientTableOf(
-        {GradientEntry(0.0f, 0.0f), GradientEntry(firstDimEnd, 100.0f, 1.0f, 6)}));
-    method.SetPumpGradient(pump);
-    CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
-    md.SetMDMethodType(MD_COMPREHENSIVE_SAMPLING);
-    md.SetSecDimGradient(testsupport::GradientTableOf({GradientEntry(0.0f, 10.0f, 2.0f),
-                                                       GradientEntry(2.0f, 90.0f, 2.0f, 3)}),
-                         1);
-    md.SetSamplingDelayTime(1.0f);
-    md.SetSamplingSaltDivertTime(0.5f);
+    testsupport::MakeSamplingMethod(method, firstDimEnd, 2.0f, 1.0f, 0.5f);
 }
 
 class InitCondsPageTest : public ::testing::Test {
 protected:
-    ~InitCondsPageTest() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    ~InitCondsPageTest() override { testsupport::ExpectAllDone(user); }
 
     // Configures the degasser type, puts the section into the method and
     // shows the page in the editor mode given.
@@ -167,7 +141,7 @@ TEST_F(InitCondsPageTest, LoadShowsTheSectionAndAStoreWritesWhatWasEdited) {
 }
 
 TEST_F(InitCondsPageTest, StoringAnUnchangedPageLeavesTheModifiedFlagAlone) {
-    MakeStepMethod(harness.Method());
+    MakeTwoStepMethod(harness.Method());
     Show(2);
     CSecDimPumpInitConsPage panel;
     page->ConfigurePage(&panel, 2);
@@ -426,7 +400,7 @@ TEST_F(InitCondsPageTest, AStoreKeepsTheInitialFlowAndCompositionTheGradientPage
 
 TEST_F(InitCondsPageTest, AStepMethodShowsItsRunTimeAndSolventDelayAndNeverStoresTheRunTime) {
     SetAuxValvePresent(2, true);
-    MakeStepMethod(harness.Method());
+    MakeTwoStepMethod(harness.Method());
     Show(2);
     EXPECT_FALSE(user.IsEnabled(kRunTime));
     EXPECT_EQ(user.Text(kRunTime), "15.00");
@@ -500,7 +474,7 @@ TEST_F(InitCondsPageTest, ThePanelShowsTheSecondPumpAndItsEditsReachTheMethod) {
     secDim.SetSolventNameE("Water E");
     secDim.SetHighPressureLimit(3000);
     harness.Method().GetMultiDimMethod()->SetSecDimPumpInitCons(secDim);
-    MakeStepMethod(harness.Method());
+    MakeTwoStepMethod(harness.Method());
     Show(2);
     CSecDimPumpInitConsPage panel;
     page->ConfigurePage(&panel, 2);

@@ -6,6 +6,7 @@
 #include "plugin/pump/SharedValidators.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include "platform/afx/DataExchange.h"
 #include "platform/text/NumberText.h"
@@ -71,10 +72,7 @@ private:
         if (m_harness == nullptr) {
             return;
         }
-        EXPECT_TRUE(User().VerifyAllDone());
-        for (const std::string& failure : User().Failures()) {
-            ADD_FAILURE() << failure;
-        }
+        testsupport::ExpectAllDone(User());
         m_page = nullptr;
         m_harness.reset();
     }

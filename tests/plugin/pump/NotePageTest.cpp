@@ -3,6 +3,7 @@
 #include "plugin/pump/CLumoraM41Note.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@ constexpr const char* kSoftBreak = "\r\r\n";
 
 class NotePageTest : public ::testing::Test {
 protected:
-    ~NotePageTest() override {
-        EXPECT_TRUE(User().VerifyAllDone());
-        EXPECT_EQ(User().Failures(), std::vector<std::string>{});
-    }
+    ~NotePageTest() override { testsupport::ExpectAllDone(User()); }
     void Show(const std::string& note, std::size_t maxLength = 1024) {
         ASSERT_TRUE(MultiDim().SetNote(note));
         harness.Show({new CLumoraM41Note(maxLength)});

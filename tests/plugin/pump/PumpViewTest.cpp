@@ -9,7 +9,10 @@
 #include "plugin/core/RegisteredMessages.h"
 #include "plugin/multidim/CSecDimView.h"
 
+#include "tests/support/ExpectAllDone.h"
+#include "tests/support/GradientEntries.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/TabCaptions.h"
 
 #include "host/app/HostSession.h"
 #include "platform/afx/WinApp.h"
@@ -48,12 +51,7 @@ protected:
         SetMDP84Present(false);
         SetAuxValvePresent(1, true);
     }
-    void TearDown() override {
-        EXPECT_TRUE(user.VerifyAllDone());
-        for (const std::string& failure : user.Failures()) {
-            ADD_FAILURE() << failure;
-        }
-    }
+    void TearDown() override { testsupport::ExpectAllDone(user); }
 
     void New(const std::string& type) { ASSERT_FALSE(host.New("Test.l48", type)); }
     CLumoraM48PumpView* Pump() {
@@ -62,14 +60,7 @@ protected:
     CLumoraM48Method& Method() {
         return *dynamic_cast<CLumoraM41ViewsDoc*>(host.GetDocument())->GetViewsData()->GetMethod();
     }
-    std::vector<std::string> Tabs() {
-        std::vector<std::string> tabs;
-        afx::CTabCtrl& strip = Pump()->GetTabControl();
-        for (int i = 0; i < strip.GetItemCount(); ++i) {
-            tabs.push_back(strip.GetItemText(i));
-        }
-        return tabs;
-    }
+    std::vector<std::string> Tabs() { return testsupport::TabCaptions(Pump()->GetTabControl()); }
     // Saves a method of the type and returns its file.
     std::string SavedMethod(const std::string& type) {
         New(type);
@@ -213,10 +204,7 @@ TEST_F(PumpViewTest, ASingleMethodUsingTheSecondPumpNeedsIt) {
         New("custom");
         CGradientTable table;
         for (int i = 0; i < c.entries; ++i) {
-            CGradient entry;
-            entry.SetTime(static_cast<float>(i));
-            entry.SetFlow(c.flow);
-            table.AddTableEntry(entry);
+            table.AddTableEntry(testsupport::GradientEntry(static_cast<float>(i), 0.0f, c.flow));
         }
         ASSERT_TRUE(Method().GetMultiDimMethod()->SetSecDimGradient(table, 1));
         const std::string file = root.File("custom.l48");

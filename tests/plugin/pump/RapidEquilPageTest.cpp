@@ -3,6 +3,7 @@
 #include "plugin/pump/CLumoraM41PumpViewRapidEquil.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include "platform/storage/Registry.h"
 
@@ -36,10 +37,7 @@ void ShowPage(pagetest::PageHarness& harness, int columnType, const CPumpRapidEq
 
 class RapidEquilPageTest : public ::testing::Test {
 protected:
-    ~RapidEquilPageTest() override {
-        EXPECT_TRUE(User().VerifyAllDone());
-        EXPECT_EQ(User().Failures(), std::vector<std::string>{});
-    }
+    ~RapidEquilPageTest() override { testsupport::ExpectAllDone(User()); }
     void Show(int columnType, const CPumpRapidEquilM48& section) {
         ShowPage(harness, columnType, section);
     }

@@ -3,6 +3,7 @@
 #include "plugin/pump/CLumoraM41PumpViewSwitchInit.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/ExpectAllDone.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,7 @@ using Page = CLumoraM41PumpViewSwitchInit;
 
 class SwitchInitPageTest : public ::testing::Test {
 protected:
-    ~SwitchInitPageTest() override {
-        EXPECT_TRUE(User().VerifyAllDone());
-        EXPECT_EQ(User().Failures(), std::vector<std::string>{});
-    }
+    ~SwitchInitPageTest() override { testsupport::ExpectAllDone(User()); }
     void Show(const CPumpSwitchCondsM48& section) {
         harness.Method().SetPumpSwitchConds(section);
         harness.Show({new Page});

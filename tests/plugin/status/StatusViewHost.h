@@ -11,6 +11,7 @@
 #include "plugin/status/MultiDimStatusBlock.h"
 
 #include "tests/plugin/support/PageHarness.h"
+#include "tests/support/TabCaptions.h"
 
 #include "platform/hostlibs/inletutil/InletMessages.h"
 #include "platform/hostlibs/inletutil/InstrumentSettings.h"
@@ -21,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace statustest {
 
@@ -31,10 +34,8 @@ public:
     StatusViewHost() {
         m_harness.Show({new pagetest::CTestPage});
         m_harness.Frame().AddCommandMenu(&m_menu);
-        afx::CObject* object = afx::CRuntimeClass::CreateObject("CMulDimStatusView");
-        m_view.reset(afx::DynamicDowncast<CMulDimStatusView>(object));
+        m_view = pagetest::CreateView<CMulDimStatusView>("CMulDimStatusView");
         if (!m_view) {
-            delete object;
             ADD_FAILURE() << "the status view cannot be created by name";
             return;
         }
@@ -65,25 +66,15 @@ public:
     void Deactivate() { m_harness.Frame().SwitchView(&m_harness.View(), true); }
 
     // The person looks at the view's active page.
-    void Look() {
-        win::PumpMessages();
-        if (CGenericPropertyPage* page = m_view->GetActivePage(); page != nullptr) {
-            User().SetRoot(page->m_hWnd);
-        }
-    }
+    void Look() { m_harness.Look(*m_view); }
     // The person clicks a tab of the view, then looks at the page shown.
-    bool ClickTab(const std::string& caption) {
-        User().SetRoot(m_view->m_hWnd);
-        const bool clicked = User().SelectTab("tab:1", caption);
-        Look();
-        return clicked;
-    }
+    bool ClickTab(const std::string& caption) { return m_harness.ClickTab(*m_view, caption); }
     // The tab captions joined by '|'.
     std::string Tabs() {
+        const std::vector<std::string> captions = testsupport::TabCaptions(m_view->GetTabControl());
         std::string out;
-        afx::CTabCtrl& tabs = m_view->GetTabControl();
-        for (int i = 0; i < tabs.GetItemCount(); ++i) {
-            out += (i == 0 ? "" : "|") + tabs.GetItemText(i);
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            out += (i == 0 ? "" : "|") + captions[i];
         }
         return out;
     }

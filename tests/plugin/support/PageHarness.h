@@ -1,7 +1,9 @@
 // A host for testing one page of the plug-in the way a person meets it: a
 // main frame, a method document with its data object, and a tabbed view
-// that holds the page, shown and active. The simulated user looks at the
-// page; tests type, click and read through it, then check the method.
+// that holds the page, shown and active (or one of the plug-in's views,
+// made by its class name as the host makes it). The simulated user looks
+// at the page; tests type, click and read through it, then check the
+// method.
 #pragma once
 
 #include "plugin/core/CLumoraM41ViewsDoc.h"
@@ -10,6 +12,7 @@
 #include "tests/support/Scratch.h"
 
 #include "platform/afx/DialogTemplate.h"
+#include "platform/afx/RuntimeClass.h"
 #include "platform/afx/WinApp.h"
 #include "platform/hostlibs/frame/CGenericFrame.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
@@ -43,6 +46,17 @@ public:
     CTestPage() : CGenericPropertyPage("PAGEHARNESSBLANK") {}
 };
 
+// A view of the plug-in made by its class name, as the host makes it; none
+// when the name makes no view of that class.
+template <class View> std::unique_ptr<View> CreateView(const std::string& className) {
+    afx::CObject* object = afx::CRuntimeClass::CreateObject(className);
+    View* view = afx::DynamicDowncast<View>(object);
+    if (view == nullptr) {
+        delete object;
+    }
+    return std::unique_ptr<View>(view);
+}
+
 class PageHarness {
 public:
     PageHarness() : m_app("Quorix") {
@@ -69,9 +83,11 @@ public:
     void Show(std::vector<CGenericPropertyPage*> pages) {
         Show(std::make_unique<CTestPropertyView>(), std::move(pages));
     }
-    // The same with a view of the test's own (one that stands in for a
-    // view of the plug-in and answers its messages, say).
-    void Show(std::unique_ptr<CTestPropertyView> view, std::vector<CGenericPropertyPage*> pages) {
+    // The same with a view of the test's own: one of the plug-in's views
+    // (see CreateView), or one that stands in for a view of the plug-in and
+    // answers its messages, say.
+    void Show(std::unique_ptr<CGenericPropertyView> view,
+              std::vector<CGenericPropertyPage*> pages = {}) {
         m_view = std::move(view);
         for (CGenericPropertyPage* page : pages) {
             m_view->AddPage(page);
@@ -83,21 +99,43 @@ public:
         m_view->OnInitialUpdate();
         Look();
     }
-    // Looks at the active page again (after a tab change, say).
-    void Look() {
+    // Looks at the active page again (after a tab change, say), of the
+    // harness's view or of another one in its frame.
+    void Look() { Look(*m_view); }
+    void Look(CGenericPropertyView& view) {
         win::PumpMessages();
-        if (CGenericPropertyPage* page = m_view->GetActivePage()) {
+        if (CGenericPropertyPage* page = view.GetActivePage()) {
             m_user.SetRoot(page->m_hWnd);
         }
+    }
+    // The person clicks a tab of the view by its caption, then looks at the
+    // page shown; true when the click was carried out.
+    bool ClickTab(const std::string& caption) { return ClickTab(*m_view, caption); }
+    bool ClickTab(CGenericPropertyView& view, const std::string& caption) {
+        m_user.SetRoot(view.m_hWnd);
+        const bool clicked = m_user.SelectTab("tab:1", caption);
+        Look(view);
+        return clicked;
+    }
+    // Types the text into the field, then the active page stores: true
+    // when the page took the text. A refusal is the text of the box the
+    // page shows for it.
+    bool Enter(const std::string& field, const std::string& text, const char* refusal = nullptr) {
+        m_user.Type(field, text);
+        if (refusal != nullptr) {
+            m_user.ExpectBox(refusal);
+        }
+        return Store();
     }
 
     // The method as the data object holds it now.
     CLumoraM48Method& Method() { return *Data().GetMethod(); }
     CLumoraM48ViewsData& Data() { return *m_document.GetViewsData(); }
     CLumoraM41ViewsDoc& Document() { return m_document; }
-    CTestPropertyView& View() { return *m_view; }
+    CGenericPropertyView& View() { return *m_view; }
     simuser::SimulatedUser& User() { return m_user; }
     CGenericFrame& Frame() { return m_frame; }
+    afx::CWinApp& App() { return m_app; }
     // The view's active page stores, as when the person leaves it.
     bool Store() { return m_view->StoreActivePage(); }
     // The active page loads from the method again.
@@ -109,7 +147,7 @@ private:
     afx::CWinApp m_app;
     CGenericFrame m_frame;
     CLumoraM41ViewsDoc m_document;
-    std::unique_ptr<CTestPropertyView> m_view;
+    std::unique_ptr<CGenericPropertyView> m_view;
 };
 
 } // namespace pagetest

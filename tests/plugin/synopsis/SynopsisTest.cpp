@@ -4,6 +4,7 @@
 #include "plugin/synopsis/CMDSynopsisFile.h"
 #include "plugin/synopsis/CSynopsisDisplay.h"
 
+#include "tests/support/RecordingLauncher.h"
 #include "tests/support/Scratch.h"
 
 #include "platform/methodlib/CLumoraMultDimMethod.h"
@@ -70,20 +71,11 @@ TEST_F(SynopsisFileTest, BlankAndCountLines) {
 class SynopsisBuildTest : public ::testing::Test {
 protected:
     SynopsisBuildTest() {
-        previous = win::SetProcessLauncher(&launcher);
         multiDim().SetMDMethodType(LumoraM41MDMethodTypes::MD_COMPREHENSIVE_STEP);
     }
-    ~SynopsisBuildTest() override { win::SetProcessLauncher(previous); }
     CLumoraMultDimMethod& multiDim() { return *method.GetMultiDimMethod(); }
 
-    struct Recording : win::ProcessLauncher {
-        win::ProcessResult Start(const win::ProcessRequest& r) override {
-            requests.push_back(r);
-            return {true, 1, {}};
-        }
-        std::vector<win::ProcessRequest> requests;
-    } launcher;
-    win::ProcessLauncher* previous = nullptr;
+    testsupport::RecordingLauncher launcher;
     testsupport::ScratchRoot root;
     simuser::SimulatedUser user;
     CLumoraM48Method method;
