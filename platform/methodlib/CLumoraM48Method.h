@@ -30,9 +30,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 
 class CLumoraM48Method : public VaultObject {
 public:
@@ -94,8 +96,8 @@ public:
     bool operator!=(const CLumoraM48Method& other) const { return !(*this == other); }
 
 private:
-    void StorePayload(CArchiveS& ar) const;
-    void LoadPayload(CArchiveS& in);
+    // The sections in stored order (FieldTable.h); Print has its own order.
+    static std::span<const CRecordField<CLumoraM48Method>> Fields();
 
     CAutosamplerInjectM48 m_AutosamplerInject;
     CAutosamplerParamsM48 m_AutosamplerParams;
