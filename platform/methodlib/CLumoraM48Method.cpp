@@ -167,31 +167,6 @@ bool CLumoraM48Method::Load(CArchiveS& ar) {
     return true;
 }
 
-bool CLumoraM48Method::SaveToFile(const std::string& path, std::string& error) const {
-    CArchiveS ar;
-    if (!Store(ar) || !ar.WriteToFile(path)) {
-        error = ar.GetError();
-        return false;
-    }
-    return true;
-}
-
-bool CLumoraM48Method::LoadFromFile(const std::string& path, std::string& error) {
-    CArchiveS ar = CArchiveS::FromFile(path, s_nMaxPayloadBytes + 64);
-    CLumoraM48Method loaded;
-    if (!loaded.Load(ar)) {
-        error = ar.GetError();
-        return false;
-    }
-    if (!ar.IsAtEnd()) {
-        error = "\"" + path + "\" holds " + std::to_string(ar.GetRemaining()) +
-                " unexpected bytes after the method";
-        return false;
-    }
-    *this = std::move(loaded);
-    return true;
-}
-
 // In a reader's order, not the stored one: the run type, the pump, the
 // autosampler, then the multi-dimensional part.
 void CLumoraM48Method::Print(CGenericPrint& print) const {

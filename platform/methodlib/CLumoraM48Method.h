@@ -12,7 +12,8 @@
 //   uint32  CRC-32 of the payload
 // A load reads into a temporary method and replaces this method only when
 // the header, the checksum and every limit of the payload are good; on
-// failure the archive carries the reason.
+// failure the archive carries the reason. The method has no file of its own:
+// the host's document puts the stored form into the method file.
 #pragma once
 
 #include "platform/archive/VaultObject.h"
@@ -53,11 +54,6 @@ public:
     bool Store(CArchiveS& ar) const;
     // Reads a method; unchanged on failure, with the reason in the archive.
     bool Load(CArchiveS& ar);
-
-    // The stored form in its own file, replaced atomically.
-    bool SaveToFile(const std::string& path, std::string& error) const;
-    // Reads a file holding exactly one stored method; unchanged on failure.
-    bool LoadFromFile(const std::string& path, std::string& error);
 
     // Checks every limit of every section; on failure error says which.
     bool Validate(std::string& error) const;

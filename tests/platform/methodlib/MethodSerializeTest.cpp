@@ -8,9 +8,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -265,62 +262,6 @@ TEST_F(MethodSerializeTest, StoreRefusesAMethodThatCouldNotBeReadBack) {
         EXPECT_NE(ar.GetError().find(c.message), std::string::npos)
             << c.name << ": " << ar.GetError();
     }
-}
-
-class MethodFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "method-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Dir = pattern;
-        m_Path = (m_Dir / "test.l48").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Dir); }
-
-    void WriteRaw(const Bytes& bytes) const {
-        std::ofstream out(m_Path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    }
-
-    std::filesystem::path m_Dir;
-    std::string m_Path;
-};
-
-TEST_F(MethodFileTest, SaveAndLoadRoundTrip) {
-    const CLumoraM48Method method = MakePopulatedMethod();
-    std::string error;
-    ASSERT_TRUE(method.SaveToFile(m_Path, error)) << error;
-    CLumoraM48Method loaded;
-    ASSERT_TRUE(loaded.LoadFromFile(m_Path, error)) << error;
-    EXPECT_TRUE(loaded == method);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Dir),
-                            std::filesystem::directory_iterator()),
-              1);
-}
-
-TEST_F(MethodFileTest, FailedLoadChangesNothing) {
-    const CLumoraM48Method original = MakePopulatedMethod();
-    Bytes stored = Stored(CLumoraM48Method());
-    std::string error;
-    CLumoraM48Method target = original;
-
-    EXPECT_FALSE(target.LoadFromFile((m_Dir / "missing.l48").string(), error));
-    EXPECT_FALSE(error.empty());
-
-    Bytes corrupt = stored;
-    corrupt[corrupt.size() / 2] ^= 0x01;
-    WriteRaw(corrupt);
-    EXPECT_FALSE(target.LoadFromFile(m_Path, error));
-    EXPECT_NE(error.find("checksum"), std::string::npos) << error;
-
-    Bytes trailing = stored;
-    trailing.push_back(0);
-    WriteRaw(trailing);
-    EXPECT_FALSE(target.LoadFromFile(m_Path, error));
-    EXPECT_NE(error.find("unexpected"), std::string::npos) << error;
-
-    EXPECT_TRUE(target == original);
 }
 
 } // namespace
