@@ -2,24 +2,13 @@
 
 #include "platform/archive/CGenericPrint.h"
 #include "platform/archive/Crc32.h"
-#include "platform/archive/Utf8.h"
 #include "platform/methodlib/FieldTable.h"
 #include "platform/methodlib/MethodLimits.h"
 
 namespace {
 
 bool CheckName(const std::string& text, const char* what, std::string& error) {
-    if (text.size() > CMethodLimits::s_nMaxTextBytes) {
-        error = std::string(what) + " is " + std::to_string(text.size()) +
-                " bytes long, more than the " + std::to_string(CMethodLimits::s_nMaxTextBytes) +
-                " allowed";
-        return false;
-    }
-    if (!IsValidUtf8(text)) {
-        error = std::string(what) + " is not valid UTF-8";
-        return false;
-    }
-    return true;
+    return CheckText(text, CMethodLimits::s_nMaxTextBytes, what, error);
 }
 
 } // namespace
