@@ -110,6 +110,7 @@ template <auto Member> constexpr auto StoredField(const char* storedName = "") {
 
 // A float printed with a fixed number of decimals.
 template <auto Member, int Decimals> constexpr auto FixedField(const char* label) {
+    static_assert(std::is_same_v<field_table::ValueOf<Member>, float>);
     return field_table::MakeField<Member>(label, "", [](const field_table::RecordOf<Member>& r) {
         return FormatFixed(r.*Member, Decimals);
     });
@@ -117,6 +118,7 @@ template <auto Member, int Decimals> constexpr auto FixedField(const char* label
 
 // A whole number printed as it is.
 template <auto Member> constexpr auto WholeField(const char* label) {
+    static_assert(std::is_same_v<field_table::ValueOf<Member>, std::int32_t>);
     return field_table::MakeField<Member>(label, "", [](const field_table::RecordOf<Member>& r) {
         return std::to_string(r.*Member);
     });
@@ -131,6 +133,7 @@ template <auto Member, auto Name> constexpr auto NamedField(const char* label) {
 
 // A text printed in double quotes.
 template <auto Member> constexpr auto QuotedField(const char* label, const char* storedName) {
+    static_assert(std::is_same_v<field_table::ValueOf<Member>, std::string>);
     return field_table::MakeField<Member>(
         label, storedName,
         [](const field_table::RecordOf<Member>& r) { return "\"" + r.*Member + "\""; });
