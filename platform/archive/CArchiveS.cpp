@@ -222,19 +222,3 @@ std::vector<std::uint8_t> CArchiveS::ReadBytes(std::size_t count) {
     }
     return std::vector<std::uint8_t>(data, data + count);
 }
-
-bool CArchiveS::WriteToFile(const std::string& path) {
-    if (!IsOk()) {
-        return false;
-    }
-    if (!m_bStoring) {
-        SetError("cannot write a loading archive to a file");
-        return false;
-    }
-    const std::string_view bytes(reinterpret_cast<const char*>(m_Buffer.data()), m_Buffer.size());
-    if (const base::Status written = base::WriteFileAtomically(path, bytes); !written.IsOk()) {
-        SetError(written.Message());
-        return false;
-    }
-    return true;
-}

@@ -74,11 +74,6 @@ public:
     bool IsAtEnd() const { return GetRemaining() == 0; }
     const std::vector<std::uint8_t>& GetBuffer() const { return m_Buffer; }
 
-    // Replaces the file at path by the stored bytes atomically (see
-    // platform/base/AtomicFile.h). On failure the archive enters the error
-    // state.
-    bool WriteToFile(const std::string& path);
-
 private:
     bool CanWrite(const char* what);
     bool Take(std::size_t count, const char* what, const std::uint8_t*& data);

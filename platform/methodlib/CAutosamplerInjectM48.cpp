@@ -1,55 +1,35 @@
 #include "platform/methodlib/CAutosamplerInjectM48.h"
 
-#include "platform/archive/CGenericPrint.h"
 #include "platform/methodlib/CodeNames.h"
-#include "platform/methodlib/DisplayText.h"
-#include "platform/methodlib/MethodLimits.h"
-#include "platform/methodlib/RecordIO.h"
-#include "platform/methodlib/TextTable.h"
+#include "platform/methodlib/FieldTable.h"
+
+std::span<const CRecordField<CAutosamplerInjectM48>> CAutosamplerInjectM48::Fields() {
+    using R = CAutosamplerInjectM48;
+    static constexpr CRecordField<R> s_Fields[] = {
+        NamedField<&R::m_eInjectionMode, InjectionModeToString>("Injection mode"),
+        NamedField<&R::m_nFillMode, FillModeToString>("Fill mode"),
+        FixedField<&R::m_fOverfillFactor, 1>("Overfill factor"),
+        FixedField<&R::m_fInjectionVolume, 2>("Injection volume (µL)"),
+        FixedField<&R::m_fPreSampleAir, 1>("Pre-sample air (µL)"),
+        FixedField<&R::m_fPostSampleAir, 1>("Post-sample air (µL)"),
+        FixedField<&R::m_fLoopOfflineTime, 2>("Loop off-line time (min)"),
+        QuotedField<&R::m_strVialReference>("Vial reference", "injection vial reference"),
+    };
+    return s_Fields;
+}
 
 bool CAutosamplerInjectM48::Serialize(CArchiveS& ar) {
-    if (ar.IsStoring()) {
-        Store(ar);
-        return ar.IsOk();
-    }
-    return LoadRecord(*this, ar, [](CAutosamplerInjectM48& r, CArchiveS& in) {
-        r.m_eInjectionMode = ReadEnum<INJECTION_MODE>(in);
-        r.m_nFillMode = in.ReadInt32();
-        r.m_fOverfillFactor = in.ReadFloat();
-        r.m_fInjectionVolume = in.ReadFloat();
-        r.m_fPreSampleAir = in.ReadFloat();
-        r.m_fPostSampleAir = in.ReadFloat();
-        r.m_fLoopOfflineTime = in.ReadFloat();
-        r.m_strVialReference =
-            ReadText(in, CMethodLimits::s_nMaxTextBytes, "injection vial reference");
-    });
+    return SerializeFields(*this, ar, Fields());
 }
 
 void CAutosamplerInjectM48::Store(CArchiveS& ar) const {
-    WriteEnum(ar, m_eInjectionMode);
-    ar.WriteInt32(m_nFillMode);
-    ar.WriteFloat(m_fOverfillFactor);
-    ar.WriteFloat(m_fInjectionVolume);
-    ar.WriteFloat(m_fPreSampleAir);
-    ar.WriteFloat(m_fPostSampleAir);
-    ar.WriteFloat(m_fLoopOfflineTime);
-    ar.WriteString(m_strVialReference);
+    StoreFields(*this, ar, Fields());
 }
 
 void CAutosamplerInjectM48::Print(CGenericPrint& print) const {
-    print.PrintLine("Injection Parameters");
-    CTextTable table;
-    table.AddField("Injection mode", InjectionModeToString(m_eInjectionMode));
-    table.AddField("Fill mode", FillModeToString(m_nFillMode));
-    table.AddField("Overfill factor", FormatFixed(m_fOverfillFactor, 1));
-    table.AddField("Injection volume (µL)", FormatFixed(m_fInjectionVolume, 2));
-    table.AddField("Pre-sample air (µL)", FormatFixed(m_fPreSampleAir, 1));
-    table.AddField("Post-sample air (µL)", FormatFixed(m_fPostSampleAir, 1));
-    table.AddField("Loop off-line time (min)", FormatFixed(m_fLoopOfflineTime, 2));
-    table.AddField("Vial reference", "\"" + m_strVialReference + "\"");
-    table.Print(print, "  ");
+    PrintFields(print, "Injection Parameters", *this, Fields());
 }
 
 bool CAutosamplerInjectM48::operator==(const CAutosamplerInjectM48& other) const {
-    return Tie() == other.Tie();
+    return EqualFields(*this, other, Fields());
 }

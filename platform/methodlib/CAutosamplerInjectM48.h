@@ -6,10 +6,11 @@
 #include "platform/methodlib/InjectionMode.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 
 class CAutosamplerInjectM48 : public VaultObject {
 public:
@@ -45,10 +46,8 @@ public:
     bool operator!=(const CAutosamplerInjectM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const {
-        return std::tie(m_eInjectionMode, m_nFillMode, m_fOverfillFactor, m_fInjectionVolume,
-                        m_fPreSampleAir, m_fPostSampleAir, m_fLoopOfflineTime, m_strVialReference);
-    }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CAutosamplerInjectM48>> Fields();
 
     INJECTION_MODE m_eInjectionMode = INJECTION_SEQUENTIAL;
     std::int32_t m_nFillMode = 1;

@@ -4,10 +4,11 @@
 #include "platform/archive/VaultObject.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 
 class CAutosamplerParamsM48 : public VaultObject {
 public:
@@ -42,10 +43,8 @@ public:
     bool operator!=(const CAutosamplerParamsM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const {
-        return std::tie(m_nSampleTempSetPoint, m_nSampleTempLimit, m_nDrawDepth, m_nDrawSpeed,
-                        m_fCustomDrawSpeed, m_nSeekWellBottom, m_nCheckPlateHeight);
-    }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CAutosamplerParamsM48>> Fields();
 
     std::int32_t m_nSampleTempSetPoint = 20;
     std::int32_t m_nSampleTempLimit = 20;

@@ -1,47 +1,33 @@
 #include "platform/methodlib/CAutosamplerWashM48.h"
 
-#include "platform/archive/CGenericPrint.h"
 #include "platform/methodlib/CodeNames.h"
-#include "platform/methodlib/DisplayText.h"
-#include "platform/methodlib/RecordIO.h"
-#include "platform/methodlib/TextTable.h"
+#include "platform/methodlib/FieldTable.h"
+
+std::span<const CRecordField<CAutosamplerWashM48>> CAutosamplerWashM48::Fields() {
+    using R = CAutosamplerWashM48;
+    static constexpr CRecordField<R> s_Fields[] = {
+        NamedField<&R::m_nWashFrequency, WashFrequencyToString>("Wash frequency"),
+        WholeField<&R::m_nNeedleExteriorWashTime>("Needle exterior wash (s)"),
+        WholeField<&R::m_nInjectPortWashTime>("Inject port wash (s)"),
+        WholeField<&R::m_nWashCycles>("Wash cycles"),
+        FixedField<&R::m_fPurgeReplacementVolume, 1>("Purge replacement volume (µL)"),
+        NamedField<&R::m_nWashSequence, WashSequenceToString>("Wash sequence"),
+    };
+    return s_Fields;
+}
 
 bool CAutosamplerWashM48::Serialize(CArchiveS& ar) {
-    if (ar.IsStoring()) {
-        Store(ar);
-        return ar.IsOk();
-    }
-    return LoadRecord(*this, ar, [](CAutosamplerWashM48& r, CArchiveS& in) {
-        r.m_nWashFrequency = in.ReadInt32();
-        r.m_nNeedleExteriorWashTime = in.ReadInt32();
-        r.m_nInjectPortWashTime = in.ReadInt32();
-        r.m_nWashCycles = in.ReadInt32();
-        r.m_fPurgeReplacementVolume = in.ReadFloat();
-        r.m_nWashSequence = in.ReadInt32();
-    });
+    return SerializeFields(*this, ar, Fields());
 }
 
 void CAutosamplerWashM48::Store(CArchiveS& ar) const {
-    ar.WriteInt32(m_nWashFrequency);
-    ar.WriteInt32(m_nNeedleExteriorWashTime);
-    ar.WriteInt32(m_nInjectPortWashTime);
-    ar.WriteInt32(m_nWashCycles);
-    ar.WriteFloat(m_fPurgeReplacementVolume);
-    ar.WriteInt32(m_nWashSequence);
+    StoreFields(*this, ar, Fields());
 }
 
 void CAutosamplerWashM48::Print(CGenericPrint& print) const {
-    print.PrintLine("Wash Parameters");
-    CTextTable table;
-    table.AddField("Wash frequency", WashFrequencyToString(m_nWashFrequency));
-    table.AddField("Needle exterior wash (s)", std::to_string(m_nNeedleExteriorWashTime));
-    table.AddField("Inject port wash (s)", std::to_string(m_nInjectPortWashTime));
-    table.AddField("Wash cycles", std::to_string(m_nWashCycles));
-    table.AddField("Purge replacement volume (µL)", FormatFixed(m_fPurgeReplacementVolume, 1));
-    table.AddField("Wash sequence", WashSequenceToString(m_nWashSequence));
-    table.Print(print, "  ");
+    PrintFields(print, "Wash Parameters", *this, Fields());
 }
 
 bool CAutosamplerWashM48::operator==(const CAutosamplerWashM48& other) const {
-    return Tie() == other.Tie();
+    return EqualFields(*this, other, Fields());
 }

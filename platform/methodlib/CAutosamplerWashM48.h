@@ -5,10 +5,11 @@
 #include "platform/archive/VaultObject.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 
 class CAutosamplerWashM48 : public VaultObject {
 public:
@@ -41,10 +42,8 @@ public:
     bool operator!=(const CAutosamplerWashM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const {
-        return std::tie(m_nWashFrequency, m_nNeedleExteriorWashTime, m_nInjectPortWashTime,
-                        m_nWashCycles, m_fPurgeReplacementVolume, m_nWashSequence);
-    }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CAutosamplerWashM48>> Fields();
 
     std::int32_t m_nWashFrequency = 1;
     std::int32_t m_nNeedleExteriorWashTime = 15;

@@ -1,28 +1,27 @@
 #include "platform/methodlib/CExternalEvent.h"
 
 #include "platform/methodlib/DisplayText.h"
-#include "platform/methodlib/RecordIO.h"
+#include "platform/methodlib/FieldTable.h"
 
 #include <cmath>
 
+std::span<const CRecordField<CExternalEvent>> CExternalEvent::Fields() {
+    using R = CExternalEvent;
+    static constexpr CRecordField<R> s_Fields[] = {
+        StoredField<&R::m_fTime>(),
+        StoredField<&R::m_eEvent>(),
+        StoredField<&R::m_eAction>(),
+        StoredField<&R::m_fParameter>(),
+    };
+    return s_Fields;
+}
+
 bool CExternalEvent::Serialize(CArchiveS& ar) {
-    if (ar.IsStoring()) {
-        Store(ar);
-        return ar.IsOk();
-    }
-    return LoadRecord(*this, ar, [](CExternalEvent& e, CArchiveS& in) {
-        e.m_fTime = in.ReadFloat();
-        e.m_eEvent = ReadEnum<EventType>(in);
-        e.m_eAction = ReadEnum<ActionType>(in);
-        e.m_fParameter = in.ReadFloat();
-    });
+    return SerializeFields(*this, ar, Fields());
 }
 
 void CExternalEvent::Store(CArchiveS& ar) const {
-    ar.WriteFloat(m_fTime);
-    WriteEnum(ar, m_eEvent);
-    WriteEnum(ar, m_eAction);
-    ar.WriteFloat(m_fParameter);
+    StoreFields(*this, ar, Fields());
 }
 
 void CExternalEvent::SetEvent(float time, EventType event, ActionType action, float parameter) {
@@ -47,5 +46,5 @@ std::string CExternalEvent::GetParameterString() const {
 }
 
 bool CExternalEvent::operator==(const CExternalEvent& other) const {
-    return Tie() == other.Tie();
+    return EqualFields(*this, other, Fields());
 }

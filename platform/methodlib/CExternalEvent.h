@@ -6,8 +6,10 @@
 #include "platform/archive/VaultObject.h"
 #include "platform/methodlib/EventTypes.h"
 
+#include <span>
 #include <string>
-#include <tuple>
+
+template <class Record> struct CRecordField;
 
 class CExternalEvent : public VaultObject {
 public:
@@ -42,7 +44,8 @@ public:
     bool operator!=(const CExternalEvent& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const { return std::tie(m_fTime, m_eEvent, m_eAction, m_fParameter); }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CExternalEvent>> Fields();
 
     float m_fTime = 0.0f;
     EventType m_eEvent = EVENT_SWITCH_1;

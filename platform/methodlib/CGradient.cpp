@@ -1,32 +1,24 @@
 #include "platform/methodlib/CGradient.h"
 
 #include "platform/methodlib/DisplayText.h"
-#include "platform/methodlib/RecordIO.h"
+#include "platform/methodlib/FieldTable.h"
+
+std::span<const CRecordField<CGradient>> CGradient::Fields() {
+    using R = CGradient;
+    static constexpr CRecordField<R> s_Fields[] = {
+        StoredField<&R::m_fTime>(), StoredField<&R::m_nCurve>(), StoredField<&R::m_fFlow>(),
+        StoredField<&R::m_fD>(),    StoredField<&R::m_fC>(),     StoredField<&R::m_fB>(),
+        StoredField<&R::m_fA>(),
+    };
+    return s_Fields;
+}
 
 bool CGradient::Serialize(CArchiveS& ar) {
-    if (ar.IsStoring()) {
-        Store(ar);
-        return ar.IsOk();
-    }
-    return LoadRecord(*this, ar, [](CGradient& g, CArchiveS& in) {
-        g.m_fTime = in.ReadFloat();
-        g.m_nCurve = in.ReadInt32();
-        g.m_fFlow = in.ReadFloat();
-        g.m_fD = in.ReadFloat();
-        g.m_fC = in.ReadFloat();
-        g.m_fB = in.ReadFloat();
-        g.m_fA = in.ReadFloat();
-    });
+    return SerializeFields(*this, ar, Fields());
 }
 
 void CGradient::Store(CArchiveS& ar) const {
-    ar.WriteFloat(m_fTime);
-    ar.WriteInt32(m_nCurve);
-    ar.WriteFloat(m_fFlow);
-    ar.WriteFloat(m_fD);
-    ar.WriteFloat(m_fC);
-    ar.WriteFloat(m_fB);
-    ar.WriteFloat(m_fA);
+    StoreFields(*this, ar, Fields());
 }
 
 std::string CGradient::GetTimeString() const {
@@ -52,5 +44,5 @@ std::string CGradient::GetCurveString() const {
 }
 
 bool CGradient::operator==(const CGradient& other) const {
-    return Tie() == other.Tie();
+    return EqualFields(*this, other, Fields());
 }

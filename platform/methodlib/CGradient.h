@@ -8,8 +8,10 @@
 #include "platform/archive/VaultObject.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
+
+template <class Record> struct CRecordField;
 
 class CGradient : public VaultObject {
 public:
@@ -49,7 +51,8 @@ public:
     bool operator!=(const CGradient& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const { return std::tie(m_fTime, m_nCurve, m_fFlow, m_fD, m_fC, m_fB, m_fA); }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CGradient>> Fields();
 
     float m_fTime = 0.0f;
     std::int32_t m_nCurve = 1;

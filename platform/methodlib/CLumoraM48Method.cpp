@@ -2,29 +2,13 @@
 
 #include "platform/archive/CGenericPrint.h"
 #include "platform/archive/Crc32.h"
-#include "platform/base/Utf8.h"
+#include "platform/methodlib/FieldTable.h"
 #include "platform/methodlib/MethodLimits.h"
-#include "platform/methodlib/RecordIO.h"
 
 namespace {
 
 bool CheckName(const std::string& text, const char* what, std::string& error) {
-    if (text.size() > CMethodLimits::s_nMaxTextBytes) {
-        error = std::string(what) + " is " + std::to_string(text.size()) +
-                " bytes long, more than the " + std::to_string(CMethodLimits::s_nMaxTextBytes) +
-                " allowed";
-        return false;
-    }
-    if (!base::IsValidUtf8(text)) {
-        error = std::string(what) + " is not valid UTF-8";
-        return false;
-    }
-    return true;
-}
-
-// Loads one section, naming it in the message of a failed load.
-template <class Section> void LoadSection(CArchiveS& in, Section& section, const char* name) {
-    WithContext(in, name, [&] { section.Serialize(in); });
+    return CheckText(text, CMethodLimits::s_nMaxTextBytes, what, error);
 }
 
 } // namespace
@@ -57,32 +41,23 @@ bool CLumoraM48Method::Serialize(CArchiveS& ar) {
     return ar.IsStoring() ? Store(ar) : Load(ar);
 }
 
-void CLumoraM48Method::StorePayload(CArchiveS& ar) const {
-    m_AutosamplerInject.Store(ar);
-    m_AutosamplerParams.Store(ar);
-    m_AutosamplerWash.Store(ar);
-    m_PumpInitConds.Store(ar);
-    m_PumpGradient.Store(ar);
-    m_PumpEvents.Store(ar);
-    m_PumpColumnSetup.Store(ar);
-    m_PumpRapidEquil.Store(ar);
-    m_PumpSwitchConds.Store(ar);
-    m_PumpMethodType.Store(ar);
-    m_MultiDim.Store(ar);
-}
-
-void CLumoraM48Method::LoadPayload(CArchiveS& in) {
-    LoadSection(in, m_AutosamplerInject, "injection parameters");
-    LoadSection(in, m_AutosamplerParams, "autosampler parameters");
-    LoadSection(in, m_AutosamplerWash, "wash parameters");
-    LoadSection(in, m_PumpInitConds, "initial conditions");
-    LoadSection(in, m_PumpGradient, "gradient timetable");
-    LoadSection(in, m_PumpEvents, "event timetable");
-    LoadSection(in, m_PumpColumnSetup, "column set-up");
-    LoadSection(in, m_PumpRapidEquil, "rapid equilibration");
-    LoadSection(in, m_PumpSwitchConds, "switch initial conditions");
-    LoadSection(in, m_PumpMethodType, "method type");
-    LoadSection(in, m_MultiDim, "multi-dimensional method");
+std::span<const CRecordField<CLumoraM48Method>> CLumoraM48Method::Fields() {
+    // Each section names itself in the message of a failed load.
+    using R = CLumoraM48Method;
+    static constexpr CRecordField<R> s_Fields[] = {
+        StoredField<&R::m_AutosamplerInject>("injection parameters"),
+        StoredField<&R::m_AutosamplerParams>("autosampler parameters"),
+        StoredField<&R::m_AutosamplerWash>("wash parameters"),
+        StoredField<&R::m_PumpInitConds>("initial conditions"),
+        StoredField<&R::m_PumpGradient>("gradient timetable"),
+        StoredField<&R::m_PumpEvents>("event timetable"),
+        StoredField<&R::m_PumpColumnSetup>("column set-up"),
+        StoredField<&R::m_PumpRapidEquil>("rapid equilibration"),
+        StoredField<&R::m_PumpSwitchConds>("switch initial conditions"),
+        StoredField<&R::m_PumpMethodType>("method type"),
+        StoredField<&R::m_MultiDim>("multi-dimensional method"),
+    };
+    return s_Fields;
 }
 
 bool CLumoraM48Method::Store(CArchiveS& ar) const {
@@ -99,7 +74,7 @@ bool CLumoraM48Method::Store(CArchiveS& ar) const {
         return false;
     }
     CArchiveS payload;
-    StorePayload(payload);
+    StoreFields(*this, payload, Fields());
     if (!payload.IsOk()) {
         ar.SetError("cannot store the method: " + payload.GetError());
         return false;
@@ -164,7 +139,7 @@ bool CLumoraM48Method::Load(CArchiveS& ar) {
 
     CArchiveS payload(std::move(bytes));
     CLumoraM48Method loaded;
-    loaded.LoadPayload(payload);
+    LoadFields(loaded, payload, Fields());
     if (payload.IsOk() && !payload.IsAtEnd()) {
         payload.SetError(std::to_string(payload.GetRemaining()) +
                          " unexpected bytes after the last section");
@@ -181,31 +156,8 @@ bool CLumoraM48Method::Load(CArchiveS& ar) {
     return true;
 }
 
-bool CLumoraM48Method::SaveToFile(const std::string& path, std::string& error) const {
-    CArchiveS ar;
-    if (!Store(ar) || !ar.WriteToFile(path)) {
-        error = ar.GetError();
-        return false;
-    }
-    return true;
-}
-
-bool CLumoraM48Method::LoadFromFile(const std::string& path, std::string& error) {
-    CArchiveS ar = CArchiveS::FromFile(path, s_nMaxPayloadBytes + 64);
-    CLumoraM48Method loaded;
-    if (!loaded.Load(ar)) {
-        error = ar.GetError();
-        return false;
-    }
-    if (!ar.IsAtEnd()) {
-        error = "\"" + path + "\" holds " + std::to_string(ar.GetRemaining()) +
-                " unexpected bytes after the method";
-        return false;
-    }
-    *this = std::move(loaded);
-    return true;
-}
-
+// In a reader's order, not the stored one: the run type, the pump, the
+// autosampler, then the multi-dimensional part.
 void CLumoraM48Method::Print(CGenericPrint& print) const {
     print.PrintLine("Lumora M48 Method");
     m_PumpMethodType.Print(print);
@@ -222,12 +174,5 @@ void CLumoraM48Method::Print(CGenericPrint& print) const {
 }
 
 bool CLumoraM48Method::operator==(const CLumoraM48Method& other) const {
-    return m_AutosamplerInject == other.m_AutosamplerInject &&
-           m_AutosamplerParams == other.m_AutosamplerParams &&
-           m_AutosamplerWash == other.m_AutosamplerWash &&
-           m_PumpInitConds == other.m_PumpInitConds && m_PumpGradient == other.m_PumpGradient &&
-           m_PumpEvents == other.m_PumpEvents && m_PumpColumnSetup == other.m_PumpColumnSetup &&
-           m_PumpRapidEquil == other.m_PumpRapidEquil &&
-           m_PumpSwitchConds == other.m_PumpSwitchConds &&
-           m_PumpMethodType == other.m_PumpMethodType && m_MultiDim == other.m_MultiDim;
+    return EqualFields(*this, other, Fields());
 }

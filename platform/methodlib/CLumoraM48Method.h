@@ -12,7 +12,8 @@
 //   uint32  CRC-32 of the payload
 // A load reads into a temporary method and replaces this method only when
 // the header, the checksum and every limit of the payload are good; on
-// failure the archive carries the reason.
+// failure the archive carries the reason. The method has no file of its own:
+// the host's document puts the stored form into the method file.
 #pragma once
 
 #include "platform/archive/VaultObject.h"
@@ -30,9 +31,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 
 class CLumoraM48Method : public VaultObject {
 public:
@@ -51,11 +54,6 @@ public:
     bool Store(CArchiveS& ar) const;
     // Reads a method; unchanged on failure, with the reason in the archive.
     bool Load(CArchiveS& ar);
-
-    // The stored form in its own file, replaced atomically.
-    bool SaveToFile(const std::string& path, std::string& error) const;
-    // Reads a file holding exactly one stored method; unchanged on failure.
-    bool LoadFromFile(const std::string& path, std::string& error);
 
     // Checks every limit of every section; on failure error says which.
     bool Validate(std::string& error) const;
@@ -94,8 +92,8 @@ public:
     bool operator!=(const CLumoraM48Method& other) const { return !(*this == other); }
 
 private:
-    void StorePayload(CArchiveS& ar) const;
-    void LoadPayload(CArchiveS& in);
+    // The sections in stored order (FieldTable.h); Print has its own order.
+    static std::span<const CRecordField<CLumoraM48Method>> Fields();
 
     CAutosamplerInjectM48 m_AutosamplerInject;
     CAutosamplerParamsM48 m_AutosamplerParams;

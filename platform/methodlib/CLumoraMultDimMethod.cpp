@@ -46,20 +46,6 @@ std::string WithoutSoftBreaks(const std::string& note) {
     return text;
 }
 
-bool CheckText(const std::string& text, std::size_t maxBytes, const char* what,
-               std::string& error) {
-    if (text.size() > maxBytes) {
-        error = std::string(what) + " is " + std::to_string(text.size()) +
-                " bytes long, more than the " + std::to_string(maxBytes) + " allowed";
-        return false;
-    }
-    if (!base::IsValidUtf8(text)) {
-        error = std::string(what) + " is not valid UTF-8";
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 CLumoraMultDimMethod::CLumoraMultDimMethod()

@@ -7,10 +7,11 @@
 #include "platform/archive/VaultObject.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 
 class CPumpColumnSetupM48 : public VaultObject {
 public:
@@ -36,9 +37,8 @@ public:
     bool operator!=(const CPumpColumnSetupM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const {
-        return std::tie(m_nPosition, m_fEquilibrationTime, m_nSetTemperature, m_nTemperatureLimit);
-    }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CPumpColumnSetupM48>> Fields();
 
     std::int32_t m_nPosition = 1;
     float m_fEquilibrationTime = 0.0f;

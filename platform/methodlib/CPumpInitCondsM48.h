@@ -6,10 +6,11 @@
 #include "platform/archive/VaultObject.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 
 class CPumpInitCondsM48 : public VaultObject {
 public:
@@ -69,13 +70,8 @@ public:
     bool operator!=(const CPumpInitCondsM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const {
-        return std::tie(m_fFlowRamp, m_fInitialFlow, m_fRunTime, m_fInitialD, m_fInitialC,
-                        m_fInitialB, m_fInitialA, m_nHighPressureLimit, m_nLowPressureLimit,
-                        m_strSolventNameA, m_strSolventNameB, m_strSolventNameC, m_strSolventNameD,
-                        m_nSolventBInUse, m_nSolventCInUse, m_nSolventDInUse, m_nDegasserMode,
-                        m_fStrokeVolume);
-    }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CPumpInitCondsM48>> Fields();
 
     float m_fFlowRamp = 1.0f;
     float m_fInitialFlow = 1.0f;

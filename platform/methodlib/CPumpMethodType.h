@@ -9,10 +9,11 @@
 #include "platform/methodlib/MethodType.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 
 class CPumpMethodType : public VaultObject {
 public:
@@ -58,10 +59,8 @@ public:
     bool operator!=(const CPumpMethodType& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const {
-        return std::tie(m_eType, m_fFlow, m_fTime, m_fB, m_fC, m_fD, m_fReplacementVolume, m_nCount,
-                        m_fNeedleExteriorTime, m_nPreparationMode);
-    }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CPumpMethodType>> Fields();
 
     MethodType m_eType = METHOD_NORMAL;
     float m_fFlow = 1.0f;

@@ -6,10 +6,11 @@
 #include "platform/archive/VaultObject.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 
 class CPumpRapidEquilM48 : public VaultObject {
 public:
@@ -37,9 +38,8 @@ public:
     bool operator!=(const CPumpRapidEquilM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const {
-        return std::tie(m_fReequilibrationTime, m_fPreColumnVolume, m_fFlow, m_fTime, m_nPath);
-    }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CPumpRapidEquilM48>> Fields();
 
     float m_fReequilibrationTime = 0.0f;
     float m_fPreColumnVolume = 0.0f;

@@ -1,9 +1,7 @@
 #include "platform/methodlib/CPumpSwitchCondsM48.h"
 
-#include "platform/archive/CGenericPrint.h"
 #include "platform/methodlib/CodeNames.h"
-#include "platform/methodlib/RecordIO.h"
-#include "platform/methodlib/TextTable.h"
+#include "platform/methodlib/FieldTable.h"
 
 namespace {
 
@@ -26,50 +24,35 @@ std::string SwitchStateToString(std::int32_t state) {
 
 } // namespace
 
+std::span<const CRecordField<CPumpSwitchCondsM48>> CPumpSwitchCondsM48::Fields() {
+    using R = CPumpSwitchCondsM48;
+    static constexpr CRecordField<R> s_Fields[] = {
+        NamedField<&R::m_nSwitch1, SwitchStateToString>("Switch 1"),
+        NamedField<&R::m_nSwitch2, SwitchStateToString>("Switch 2"),
+        NamedField<&R::m_nSwitch3, SwitchStateToString>("Switch 3"),
+        NamedField<&R::m_nSwitch4, SwitchStateToString>("Switch 4"),
+        NamedField<&R::m_eAnalogOutput, ChartOutputToString>("Analog output"),
+        NamedField<&R::m_eAuxValve1, ActionToString>("Aux valve 1"),
+        NamedField<&R::m_eAuxValve2, ActionToString>("Aux valve 2"),
+        NamedField<&R::m_eAuxValve3, ActionToString>("Aux valve 3"),
+    };
+    return s_Fields;
+}
+
 bool CPumpSwitchCondsM48::Serialize(CArchiveS& ar) {
-    if (ar.IsStoring()) {
-        Store(ar);
-        return ar.IsOk();
-    }
-    return LoadRecord(*this, ar, [](CPumpSwitchCondsM48& r, CArchiveS& in) {
-        r.m_nSwitch1 = in.ReadInt32();
-        r.m_nSwitch2 = in.ReadInt32();
-        r.m_nSwitch3 = in.ReadInt32();
-        r.m_nSwitch4 = in.ReadInt32();
-        r.m_eAnalogOutput = ReadEnum<CHART_OUTPUT_TYPE>(in);
-        r.m_eAuxValve1 = ReadEnum<ActionType>(in);
-        r.m_eAuxValve2 = ReadEnum<ActionType>(in);
-        r.m_eAuxValve3 = ReadEnum<ActionType>(in);
-    });
+    return SerializeFields(*this, ar, Fields());
 }
 
 void CPumpSwitchCondsM48::Store(CArchiveS& ar) const {
-    ar.WriteInt32(m_nSwitch1);
-    ar.WriteInt32(m_nSwitch2);
-    ar.WriteInt32(m_nSwitch3);
-    ar.WriteInt32(m_nSwitch4);
-    WriteEnum(ar, m_eAnalogOutput);
-    WriteEnum(ar, m_eAuxValve1);
-    WriteEnum(ar, m_eAuxValve2);
-    WriteEnum(ar, m_eAuxValve3);
+    StoreFields(*this, ar, Fields());
 }
 
 void CPumpSwitchCondsM48::Print(CGenericPrint& print) const {
-    print.PrintLine("Switch Initial Conditions");
-    CTextTable table;
-    table.AddField("Switch 1", SwitchStateToString(m_nSwitch1));
-    table.AddField("Switch 2", SwitchStateToString(m_nSwitch2));
-    table.AddField("Switch 3", SwitchStateToString(m_nSwitch3));
-    table.AddField("Switch 4", SwitchStateToString(m_nSwitch4));
-    table.AddField("Analog output", ChartOutputToString(m_eAnalogOutput));
-    table.AddField("Aux valve 1", ActionToString(m_eAuxValve1));
-    table.AddField("Aux valve 2", ActionToString(m_eAuxValve2));
-    table.AddField("Aux valve 3", ActionToString(m_eAuxValve3));
-    table.Print(print, "  ");
+    PrintFields(print, "Switch Initial Conditions", *this, Fields());
 }
 
 bool CPumpSwitchCondsM48::operator==(const CPumpSwitchCondsM48& other) const {
-    return Tie() == other.Tie();
+    return EqualFields(*this, other, Fields());
 }
 
 std::int32_t CPumpSwitchCondsM48::GetSwitch(int n) const {

@@ -10,10 +10,11 @@
 #include "platform/methodlib/EventTypes.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 
 class CPumpSwitchCondsM48 : public VaultObject {
 public:
@@ -62,10 +63,8 @@ public:
     bool operator!=(const CPumpSwitchCondsM48& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const {
-        return std::tie(m_nSwitch1, m_nSwitch2, m_nSwitch3, m_nSwitch4, m_eAnalogOutput,
-                        m_eAuxValve1, m_eAuxValve2, m_eAuxValve3);
-    }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CPumpSwitchCondsM48>> Fields();
 
     std::int32_t m_nSwitch1 = 0;
     std::int32_t m_nSwitch2 = 0;

@@ -1,45 +1,35 @@
 #include "platform/methodlib/CSecDimPumpInitCons.h"
 
-#include "platform/archive/CGenericPrint.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
-#include "platform/methodlib/MethodLimits.h"
-#include "platform/methodlib/RecordIO.h"
-#include "platform/methodlib/TextTable.h"
+#include "platform/methodlib/FieldTable.h"
+
+std::span<const CRecordField<CSecDimPumpInitCons>> CSecDimPumpInitCons::Fields() {
+    using R = CSecDimPumpInitCons;
+    static constexpr CRecordField<R> s_Fields[] = {
+        WholeField<&R::m_nHighPressureLimit>("High pressure limit (psi)"),
+        WholeField<&R::m_nLowPressureLimit>("Low pressure limit (psi)"),
+        QuotedField<&R::m_strSolventNameE>("Solvent E",
+                                           "second-dimension initial conditions solvent E"),
+        QuotedField<&R::m_strSolventNameF>("Solvent F",
+                                           "second-dimension initial conditions solvent F"),
+    };
+    return s_Fields;
+}
 
 bool CSecDimPumpInitCons::Serialize(CArchiveS& ar) {
-    if (ar.IsStoring()) {
-        Store(ar);
-        return ar.IsOk();
-    }
-    return LoadRecord(*this, ar, [](CSecDimPumpInitCons& r, CArchiveS& in) {
-        r.m_nHighPressureLimit = in.ReadInt32();
-        r.m_nLowPressureLimit = in.ReadInt32();
-        r.m_strSolventNameE = ReadText(in, CMethodLimits::s_nMaxTextBytes,
-                                       "second-dimension initial conditions solvent E");
-        r.m_strSolventNameF = ReadText(in, CMethodLimits::s_nMaxTextBytes,
-                                       "second-dimension initial conditions solvent F");
-    });
+    return SerializeFields(*this, ar, Fields());
 }
 
 void CSecDimPumpInitCons::Store(CArchiveS& ar) const {
-    ar.WriteInt32(m_nHighPressureLimit);
-    ar.WriteInt32(m_nLowPressureLimit);
-    ar.WriteString(m_strSolventNameE);
-    ar.WriteString(m_strSolventNameF);
+    StoreFields(*this, ar, Fields());
 }
 
 void CSecDimPumpInitCons::Print(CGenericPrint& print) const {
-    print.PrintLine("Second Dimension Initial Conditions");
-    CTextTable table;
-    table.AddField("High pressure limit (psi)", std::to_string(m_nHighPressureLimit));
-    table.AddField("Low pressure limit (psi)", std::to_string(m_nLowPressureLimit));
-    table.AddField("Solvent E", "\"" + m_strSolventNameE + "\"");
-    table.AddField("Solvent F", "\"" + m_strSolventNameF + "\"");
-    table.Print(print, "  ");
+    PrintFields(print, "Second Dimension Initial Conditions", *this, Fields());
 }
 
 bool CSecDimPumpInitCons::operator==(const CSecDimPumpInitCons& other) const {
-    return Tie() == other.Tie();
+    return EqualFields(*this, other, Fields());
 }
 
 CSecDimPumpInitCons::CSecDimPumpInitCons(const CLumoraMultDimMethod& method)

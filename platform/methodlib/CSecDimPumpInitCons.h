@@ -5,10 +5,11 @@
 #include "platform/archive/VaultObject.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
-#include <tuple>
 
 class CGenericPrint;
+template <class Record> struct CRecordField;
 class CLumoraMultDimMethod;
 
 class CSecDimPumpInitCons : public VaultObject {
@@ -37,10 +38,8 @@ public:
     bool operator!=(const CSecDimPumpInitCons& other) const { return !(*this == other); }
 
 private:
-    auto Tie() const {
-        return std::tie(m_nHighPressureLimit, m_nLowPressureLimit, m_strSolventNameE,
-                        m_strSolventNameF);
-    }
+    // The fields in stored order (FieldTable.h).
+    static std::span<const CRecordField<CSecDimPumpInitCons>> Fields();
 
     std::int32_t m_nHighPressureLimit = 5000;
     std::int32_t m_nLowPressureLimit = 0;

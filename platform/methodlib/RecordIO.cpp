@@ -1,5 +1,7 @@
 #include "platform/methodlib/RecordIO.h"
 
+#include "platform/base/Utf8.h"
+
 #include <cmath>
 
 void FailField(CArchiveS& ar, const char* field, const std::string& problem) {
@@ -56,4 +58,18 @@ std::string ReadText(CArchiveS& ar, std::size_t maxBytes, const char* field) {
         return {};
     }
     return text;
+}
+
+bool CheckText(const std::string& text, std::size_t maxBytes, const char* what,
+               std::string& error) {
+    if (text.size() > maxBytes) {
+        error = std::string(what) + " is " + std::to_string(text.size()) +
+                " bytes long, more than the " + std::to_string(maxBytes) + " allowed";
+        return false;
+    }
+    if (!base::IsValidUtf8(text)) {
+        error = std::string(what) + " is not valid UTF-8";
+        return false;
+    }
+    return true;
 }

@@ -27,6 +27,10 @@ void WriteCount(CArchiveS& ar, int count);
 // A UTF-8 text of at most maxBytes bytes.
 std::string ReadText(CArchiveS& ar, std::size_t maxBytes, const char* field);
 
+// Checks a text before it is stored: at most maxBytes bytes of UTF-8. On
+// failure error says why, naming the text as what.
+bool CheckText(const std::string& text, std::size_t maxBytes, const char* what, std::string& error);
+
 // An enumeration stored as int32; every value of the underlying type is kept.
 template <class Enum> Enum ReadEnum(CArchiveS& ar) {
     return static_cast<Enum>(ar.ReadInt32());

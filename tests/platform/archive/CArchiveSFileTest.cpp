@@ -1,5 +1,6 @@
+// Reading an archive from a file; writing one is the document's secure save
+// (platform/hostlibs/inletutil) through the atomic writer (platform/base).
 #include "platform/archive/CArchiveS.h"
-#include "platform/base/AtomicFile.h"
 
 #include "tests/support/Scratch.h"
 
@@ -14,29 +15,21 @@ class CArchiveSFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(m_Dir.empty()); }
 
-    std::size_t FilesInDir() const { return testsupport::FileNames(m_Dir).size(); }
+    // Writes the stored bytes of the archive to the file.
+    static void Write(const CArchiveS& archive, const std::filesystem::path& path) {
+        const auto& buffer = archive.GetBuffer();
+        testsupport::WriteBytes(path, std::string(buffer.begin(), buffer.end()));
+    }
 
     testsupport::ScratchDir m_Scratch;
     const std::filesystem::path m_Dir = m_Scratch.Path();
 };
 
-TEST_F(CArchiveSFileTest, WriteReplacesFileAndLeavesNoTemporary) {
-    const std::string path = (m_Dir / "method.l48").string();
-    CArchiveS first;
-    first.WriteInt32(1);
-    ASSERT_TRUE(first.WriteToFile(path)) << first.GetError();
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_write |
-                                           std::filesystem::perms::group_read);
-    CArchiveS second;
-    second.WriteString("second");
-    ASSERT_TRUE(second.WriteToFile(path)) << second.GetError();
-    EXPECT_EQ(FilesInDir(), 1u);
-    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
-              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                  std::filesystem::perms::group_read);
-
-    CArchiveS in = CArchiveS::FromFile(path);
+TEST_F(CArchiveSFileTest, AFileReadsBackAsItWasStored) {
+    CArchiveS out;
+    out.WriteString("second");
+    Write(out, m_Dir / "method.l48");
+    CArchiveS in = CArchiveS::FromFile((m_Dir / "method.l48").string());
     ASSERT_TRUE(in.IsOk()) << in.GetError();
     EXPECT_EQ(in.ReadString(16), "second");
     EXPECT_TRUE(in.IsAtEnd());
@@ -51,37 +44,15 @@ TEST_F(CArchiveSFileTest, FailuresAreReportedNotThrown) {
     CArchiveS directory = CArchiveS::FromFile(m_Dir.string());
     EXPECT_FALSE(directory.IsOk());
 
-    CArchiveS out;
-    out.WriteInt32(7);
-    EXPECT_FALSE(out.WriteToFile((m_Dir / "no-such-dir" / "file").string()));
-    EXPECT_FALSE(out.GetError().empty());
-    EXPECT_EQ(FilesInDir(), 0u);
-
-    const std::string path = (m_Dir / "big").string();
     CArchiveS big;
     big.WriteInt32(1);
     big.WriteInt32(2);
-    ASSERT_TRUE(big.WriteToFile(path));
+    Write(big, m_Dir / "big");
+    const std::string path = (m_Dir / "big").string();
     CArchiveS tooBig = CArchiveS::FromFile(path, 7);
     EXPECT_FALSE(tooBig.IsOk());
     EXPECT_NE(tooBig.GetError().find("larger"), std::string::npos);
     EXPECT_TRUE(CArchiveS::FromFile(path, 8).IsOk()); // the limit itself is allowed
-}
-
-TEST_F(CArchiveSFileTest, FailedWriteKeepsTheOldFile) {
-    const std::string path = (m_Dir / "method.l48").string();
-    CArchiveS first;
-    first.WriteInt32(1);
-    ASSERT_TRUE(first.WriteToFile(path)) << first.GetError();
-
-    CArchiveS second;
-    second.WriteInt32(2);
-    base::FailNextAtomicWrite();
-    EXPECT_FALSE(second.WriteToFile(path));
-    EXPECT_NE(second.GetError().find(path), std::string::npos) << second.GetError();
-    EXPECT_EQ(FilesInDir(), 1u);
-    CArchiveS in = CArchiveS::FromFile(path);
-    EXPECT_EQ(in.ReadInt32(), 1);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -265,53 +264,6 @@ TEST_F(MethodSerializeTest, StoreRefusesAMethodThatCouldNotBeReadBack) {
         EXPECT_NE(ar.GetError().find(c.message), std::string::npos)
             << c.name << ": " << ar.GetError();
     }
-}
-
-class MethodFileTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_FALSE(m_Dir.empty()); }
-
-    void WriteRaw(const Bytes& bytes) const {
-        testsupport::WriteBytes(m_Path, std::string(bytes.begin(), bytes.end()));
-    }
-
-    testsupport::ScratchDir m_Scratch;
-    const std::filesystem::path m_Dir = m_Scratch.Path();
-    const std::string m_Path = (m_Dir / "test.l48").string();
-};
-
-TEST_F(MethodFileTest, SaveAndLoadRoundTrip) {
-    const CLumoraM48Method method = MakePopulatedMethod();
-    std::string error;
-    ASSERT_TRUE(method.SaveToFile(m_Path, error)) << error;
-    CLumoraM48Method loaded;
-    ASSERT_TRUE(loaded.LoadFromFile(m_Path, error)) << error;
-    EXPECT_TRUE(loaded == method);
-    EXPECT_EQ(testsupport::FileNames(m_Dir).size(), 1u);
-}
-
-TEST_F(MethodFileTest, FailedLoadChangesNothing) {
-    const CLumoraM48Method original = MakePopulatedMethod();
-    Bytes stored = Stored(CLumoraM48Method());
-    std::string error;
-    CLumoraM48Method target = original;
-
-    EXPECT_FALSE(target.LoadFromFile((m_Dir / "missing.l48").string(), error));
-    EXPECT_FALSE(error.empty());
-
-    Bytes corrupt = stored;
-    corrupt[corrupt.size() / 2] ^= 0x01;
-    WriteRaw(corrupt);
-    EXPECT_FALSE(target.LoadFromFile(m_Path, error));
-    EXPECT_NE(error.find("checksum"), std::string::npos) << error;
-
-    Bytes trailing = stored;
-    trailing.push_back(0);
-    WriteRaw(trailing);
-    EXPECT_FALSE(target.LoadFromFile(m_Path, error));
-    EXPECT_NE(error.find("unexpected"), std::string::npos) << error;
-
-    EXPECT_TRUE(target == original);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "plugin/core/CPumpViewHooks.h"
 #include "plugin/core/RegisteredMessages.h"
 
+#include "platform/archive/CArchiveS.h"
 #include "platform/hostlibs/inletutil/VialReference.h"
 
 #include "tests/plugin/support/SecDimViewStandIn.h"
@@ -130,8 +131,28 @@ TEST_F(ViewsDataTest, SaveWritesTheMethodAndOpenReadsItBack) {
     AnswerPrompt("Single Dimension", "Comprehensive Two Dimension Step");
     const std::string file = root.File("step.l48");
     ASSERT_EQ(host.New(file, std::nullopt), std::nullopt);
+    // Sections away from their defaults, shown by the pages before the save.
+    CLumoraM48Method method = *Data()->GetMethod();
+    CPumpInitCondsM48 init = method.GetPumpInitConds();
+    init.SetSolventNameB("Acetonitrile µ");
+    init.SetInitialFlow(0.1f);
+    method.SetPumpInitConds(init);
+    CAutosamplerWashM48 wash = method.GetAutosamplerWash();
+    wash.SetWashCycles(7);
+    method.SetAutosamplerWash(wash);
+    ASSERT_TRUE(method.GetMultiDimMethod()->SetNote("saved and read back"));
+    Data()->SetMethod(method);
+    host.GetDocument()->UpdateAllViews(nullptr);
     ASSERT_EQ(host.Save(std::nullopt), std::nullopt);
+
+    // The file holds the method's stored form and nothing else.
+    CArchiveS stored;
+    ASSERT_TRUE(method.Store(stored)) << stored.GetError();
+    const std::vector<std::uint8_t>& bytes = stored.GetBuffer();
+    EXPECT_EQ(testsupport::ReadBytes(file), std::string(bytes.begin(), bytes.end()));
+
     ASSERT_EQ(host.Open(file), std::nullopt);
+    EXPECT_TRUE(*Data()->GetMethod() == method);
     EXPECT_EQ(MDType(), MD_COMPREHENSIVE_STEP);
 }
 
