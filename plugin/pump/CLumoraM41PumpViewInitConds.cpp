@@ -276,40 +276,37 @@ bool CLumoraM41PumpViewInitConds::DoDocDataExchange(bool store) {
     if (!CGenericPropertyPage::DoDocDataExchange(store)) {
         return false;
     }
-    if (auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData())) {
-        if (!store) {
-            const CLumoraM48Method method = *data->GetMethod();
-            m_InitConds = method.GetPumpInitConds();
+    const bool exchanged = ExchangeMethodSection(
+        *this, store, m_InitConds, &CLumoraM48Method::GetPumpInitConds,
+        &CLumoraM48Method::SetPumpInitConds,
+        [this](const CLumoraM48Method& method) {
             // The volume the list shows is the one the page keeps.
             m_InitConds.SetStrokeVolume(
                 SelectionToStroke(StrokeToSelection(m_InitConds.GetStrokeVolume())));
             ComputeValues(method);
             UpdateCBIndex();
-        } else {
-            const CPumpInitCondsM48 merged = MergeInto(data->GetMethod()->GetPumpInitConds());
-            StoreMethodSection(*this, *data, merged, &CLumoraM48Method::GetPumpInitConds,
-                               &CLumoraM48Method::SetPumpInitConds);
-            m_InitConds = merged;
-        }
-    }
-    return ExchangePanel(store);
+        },
+        [this](CPumpInitCondsM48& working, const CPumpInitCondsM48& stored) {
+            AdoptOtherFields(working, stored);
+        });
+    return exchanged && ExchangePanel(store);
 }
 
-CPumpInitCondsM48 CLumoraM41PumpViewInitConds::MergeInto(const CPumpInitCondsM48& stored) const {
-    CPumpInitCondsM48 merged = stored;
-    merged.SetSolventNameA(m_InitConds.GetSolventNameA());
-    merged.SetSolventNameB(m_InitConds.GetSolventNameB());
-    merged.SetSolventNameC(m_InitConds.GetSolventNameC());
-    merged.SetSolventNameD(m_InitConds.GetSolventNameD());
-    merged.SetHighPressureLimit(m_InitConds.GetHighPressureLimit());
-    merged.SetLowPressureLimit(m_InitConds.GetLowPressureLimit());
-    merged.SetFlowRamp(m_InitConds.GetFlowRamp());
-    merged.SetDegasserMode(m_InitConds.GetDegasserMode());
-    merged.SetStrokeVolume(m_InitConds.GetStrokeVolume());
-    if (!IsComprehensiveMode()) {
-        merged.SetRunTime(m_InitConds.GetRunTime());
+void CLumoraM41PumpViewInitConds::AdoptOtherFields(CPumpInitCondsM48& working,
+                                                   const CPumpInitCondsM48& stored) const {
+    // The gradient page sets the initial flow and composition; in
+    // comprehensive modes the run time is worked out, not edited here.
+    working.SetInitialFlow(stored.GetInitialFlow());
+    working.SetInitialA(stored.GetInitialA());
+    working.SetInitialB(stored.GetInitialB());
+    working.SetInitialC(stored.GetInitialC());
+    working.SetInitialD(stored.GetInitialD());
+    working.SetSolventBInUse(stored.GetSolventBInUse());
+    working.SetSolventCInUse(stored.GetSolventCInUse());
+    working.SetSolventDInUse(stored.GetSolventDInUse());
+    if (IsComprehensiveMode()) {
+        working.SetRunTime(stored.GetRunTime());
     }
-    return merged;
 }
 
 bool CLumoraM41PumpViewInitConds::ExchangePanel(bool store) {

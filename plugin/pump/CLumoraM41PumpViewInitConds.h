@@ -107,8 +107,9 @@ protected:
 private:
     bool IsComprehensiveMode() const { return m_nEditorMode >= 2; }
     void ShowControl(int controlId, bool show);
-    // The stored section with this page's fields put in.
-    CPumpInitCondsM48 MergeInto(const CPumpInitCondsM48& stored) const;
+    // The fields of the section that other parts of the editor own go from
+    // the stored section into the working copy before it is compared.
+    void AdoptOtherFields(CPumpInitCondsM48& working, const CPumpInitCondsM48& stored) const;
     // Runs the panel's exchange with the method, when the panel has its
     // window.
     bool ExchangePanel(bool store);
