@@ -1,5 +1,7 @@
 #include "host/app/CommandLine.h"
 
+#include "platform/base/AsciiCase.h"
+
 namespace hostapp {
 namespace {
 
@@ -34,6 +36,29 @@ std::string CheckArity(const Command& c) {
     if (c.forceText && c.name != "config") {
         return "--text belongs to config set";
     }
+    if (c.force && c.name != "new") {
+        return "--force belongs to new";
+    }
+    if (c.showType && (c.name != "config" || c.args[0] != "get")) {
+        return "--type belongs to new and config get";
+    }
+    if (c.type) {
+        static const char* const kTypes[] = {"single", "custom", "step", "sampling"};
+        bool known = false;
+        for (const char* type : kTypes) {
+            known = known || *c.type == type;
+        }
+        if (!known) {
+            return "unknown method type \"" + *c.type + "\" (single, custom, step or sampling)";
+        }
+    }
+    if (c.name == "config") {
+        const std::string& path = c.args[1];
+        if (path.find('/') != std::string::npos && path.find('\\') == std::string::npos) {
+            return "the PATH \"" + path +
+                   "\" holds slashes: configuration paths are written with backslashes";
+        }
+    }
     return {};
 }
 
@@ -43,6 +68,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& words) {
     ParsedCommandLine parsed;
     if (words.empty()) {
         parsed.error = "no command given";
+        return parsed;
+    }
+    if (words[0] == "--version") {
+        Command c;
+        c.version = true;
+        parsed.command = c;
         return parsed;
     }
     if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
@@ -64,12 +95,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& words) {
         const std::string& w = words[i];
         if (w == "--help" || w == "-h") {
             c.help = true;
-        } else if (w == "--type") {
-            if (i + 1 >= words.size()) {
+        } else if (w == "--type" && c.name == "config") {
+            c.showType = true;
+        } else if (w == "--type" || w.starts_with("--type=")) {
+            if (w == "--type" && i + 1 >= words.size()) {
                 parsed.error = "--type needs single, custom, step or sampling";
                 return parsed;
             }
-            c.type = words[++i];
+            c.type = base::ToLowerAscii(w == "--type" ? words[++i] : w.substr(7));
+        } else if (w == "--force") {
+            c.force = true;
         } else if (w == "--text") {
             c.forceText = true;
         } else if (w.size() > 2 && w.starts_with("--")) {
@@ -95,21 +130,25 @@ std::string ProgramHelp() {
            "The stand-in host of the Lumora M48 method editor.\n"
            "\n"
            "commands:\n"
-           "  new FILE.l48 [--type T]        create and save a new method\n"
+           "  new FILE.l48 [--type T] [--force]  create and save a new method\n"
            "  show FILE.l48                  print a method\n"
-           "  config get PATH                print a configuration value\n"
+           "  config get PATH [--type]       print a configuration value\n"
            "  config set PATH VALUE [--text] write a configuration value\n"
            "  script SCRIPT                  run a script of user actions (docs/SCRIPTS.md)\n"
            "\n"
-           "Each command has --help. Data live under $LUMORA_ROOT (see the README).\n";
+           "Each command has --help; --version prints the version. Data live under\n"
+           "$LUMORA_ROOT (see the README).\n";
 }
 
 std::string CommandHelp(const std::string& name) {
     if (name == "new") {
-        return "usage: lumora-host new FILE.l48 [--type single|custom|step|sampling]\n"
+        return "usage: lumora-host new FILE.l48 [--type single|custom|step|sampling] [--force]\n"
                "\n"
-               "Creates a new method and saves it to FILE. The method-type prompt is\n"
-               "answered with --type (default: the prompt's own choice, single).\n";
+               "Creates a new method and saves it to FILE (.l48 is added to a name\n"
+               "without an extension) and says which file it wrote. An existing file\n"
+               "is replaced only with --force. The method-type prompt is answered with\n"
+               "--type (--type=T works too, in any case; default: single). What the\n"
+               "editor says meanwhile is printed.\n";
     }
     if (name == "show") {
         return "usage: lumora-host show FILE.l48\n"
@@ -123,9 +162,11 @@ std::string CommandHelp(const std::string& name) {
                "\n"
                "PATH is the full key path below the machine-wide root with backslashes,\n"
                "for example \"Inlets\\InletKernel\\LumoraM48Control\\Configuration\\Loop Size\".\n"
-               "get prints the value, or nothing with exit code 1 when it is missing.\n"
+               "get prints the value (with --type: \"integer\" or \"text\" before it), or\n"
+               "nothing with exit code 1 when it is missing.\n"
                "set stores a whole decimal number as an integer and anything else as\n"
-               "text; --text forces text.\n";
+               "text; --text forces text. A whole number outside 32 bits is refused\n"
+               "unless --text is given.\n";
     }
     if (name == "script") {
         return "usage: lumora-host script SCRIPT\n"

@@ -12,7 +12,10 @@ struct Command {
     std::vector<std::string> args;   // positional words
     std::optional<std::string> type; // new --type
     bool forceText = false;          // config set --text
+    bool force = false;              // new --force: replace an existing file
+    bool showType = false;           // config get --type
     bool help = false;
+    bool version = false; // --version
 };
 
 struct ParsedCommandLine {

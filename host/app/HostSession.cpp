@@ -202,6 +202,21 @@ hostscript::HostError HostSession::Open(const std::string& file) {
     return std::nullopt;
 }
 
+hostscript::HostError HostSession::PrintFile(const std::string& file, std::string& text) {
+    std::unique_ptr<CGenericDoc> document;
+    if (auto error = CreateDocument(document)) {
+        return error;
+    }
+    if (!document->OnOpenDocument(file)) {
+        return "cannot open " + file + ": " + document->GetErrorText();
+    }
+    CGenericPrint print;
+    document->Print(&print);
+    text = print.GetText();
+    document->OnCloseDocument();
+    return std::nullopt;
+}
+
 hostscript::HostError HostSession::Inject() {
     if (!m_document) {
         return "no method is open";

@@ -64,6 +64,10 @@ public:
 
     // The whole method of the open document as text.
     std::optional<std::string> PrintDocument() const;
+    // The whole method of a file as text, read without opening it in the
+    // views: nothing is shown, asked or written. The reason when the file
+    // cannot be read.
+    hostscript::HostError PrintFile(const std::string& file, std::string& text);
     CGenericDoc* GetDocument() const { return m_document.get(); }
     CGenericFrame& GetFrame() { return m_frame; }
 

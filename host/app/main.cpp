@@ -5,13 +5,19 @@
 #include "host/script/ConfigValue.h"
 #include "host/script/ScriptRunner.h"
 
+#include "platform/hostlibs/document/CGenericDoc.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/storage/Registry.h"
+#include "platform/win/UserInterface.h"
 #include "platform/win/Window.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <variant>
 
 namespace {
 
@@ -31,41 +37,88 @@ int RunConfig(const hostapp::Command& c) {
         if (!value) {
             return 1; // missing: nothing printed
         }
+        if (c.showType) {
+            std::cout << (std::holds_alternative<std::int32_t>(*value) ? "integer " : "text ");
+        }
         std::cout << hostscript::ConfigValueText(*value) << '\n';
         return 0;
+    }
+    if (const std::string refused = hostscript::CheckConfigValue(c.args[2], c.forceText);
+        !refused.empty()) {
+        return Error(refused);
     }
     const base::Status status =
         registry.Write(path, hostscript::ParseConfigValue(c.args[2], c.forceText));
     return status.IsOk() ? 0 : Error("cannot write " + path + ": " + status.Message());
 }
 
+// The file a new method named so is saved to: the name as given, with the
+// method extension when it has none.
+std::string NewMethodPath(const std::string& file) {
+    return std::filesystem::path(file).has_extension() ? file : file + ".l48";
+}
+
 int RunNew(hostapp::HostSession& host, const hostapp::Command& c) {
-    if (auto error = host.New(c.args[0], c.type.value_or("single"))) {
-        return Error(*error);
+    const std::string path = NewMethodPath(c.args[0]);
+    std::error_code error;
+    if (!c.force && std::filesystem::exists(path, error)) {
+        return Error(path + " exists already; give --force to replace it");
     }
-    if (auto error = host.Save(std::nullopt)) {
-        return Error(*error);
+    if (auto failure = host.New(path, c.type.value_or("single"))) {
+        return Error(*failure);
     }
-    std::cout << "created " << c.args[0] << '\n';
+    if (auto failure = host.Save(std::nullopt)) {
+        return Error(*failure);
+    }
+    std::cout << "created " << host.GetDocument()->GetPathName() << '\n';
     return 0;
 }
 
+// Why the path is no regular file a command can read; empty when it is one.
+std::string NotARegularFile(const std::string& path, const char* what) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        return std::string("cannot read the ") + what + " " + path + ": there is no such file";
+    }
+    if (std::filesystem::is_directory(status)) {
+        return std::string("cannot read the ") + what + " " + path + ": it is a directory";
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return std::string("cannot read the ") + what + " " + path +
+               ": it is not a regular file (a pipe or a device)";
+    }
+    return {};
+}
+
 int RunShow(hostapp::HostSession& host, const hostapp::Command& c) {
-    if (auto error = host.Open(c.args[0])) {
+    if (const std::string error = NotARegularFile(c.args[0], "method"); !error.empty()) {
+        return Error(error);
+    }
+    std::string text;
+    if (auto error = host.PrintFile(c.args[0], text)) {
         return Error(*error);
     }
-    std::cout << host.PrintDocument().value_or(std::string());
+    std::cout << text;
     return 0;
 }
 
 int RunScript(hostapp::HostSession& host, simuser::SimulatedUser& user, const hostapp::Command& c) {
+    if (const std::string error = NotARegularFile(c.args[0], "script"); !error.empty()) {
+        return Error(error);
+    }
     std::ifstream in(c.args[0], std::ios::binary);
     if (!in) {
-        return Error("cannot read the script " + c.args[0]);
+        return Error("cannot read the script " + c.args[0] + ": " + std::strerror(errno));
     }
     std::stringstream text;
     text << in.rdbuf();
-    host.RecordProcesses(true);
+    if (in.bad()) {
+        return Error("cannot read the script " + c.args[0] + ": " + std::strerror(errno));
+    }
+    if (auto error = host.RecordProcesses(true)) {
+        return Error(*error);
+    }
     hostscript::ScriptRunner runner(host, user, std::cout);
     const hostscript::ScriptResult result = runner.RunText(text.str());
     if (!result.ok) {
@@ -81,6 +134,14 @@ int Run(const hostapp::Command& c) {
     }
     simuser::SimulatedUser user;
     user.SetFailureHandler([](const std::string& failure) { Error(failure); });
+    if (c.name != "script") {
+        // Nobody answers on the command line: what a box says is printed
+        // and its default answer taken, as a person pressing Enter would.
+        user.SetBoxFallback([](simuser::SimulatedUser&, const win::MessageBoxRequest& box) {
+            std::cerr << "lumora-host: the editor says: " << box.text << '\n';
+            return box.defaultButton;
+        });
+    }
     int rc = 0;
     {
         hostapp::HostSession host(user, std::cout);
@@ -117,5 +178,17 @@ int main(int argc, char** argv) {
         std::cout << hostapp::CommandHelp(c.name);
         return 0;
     }
-    return Run(c);
+    if (c.version) {
+        std::cout << "lumora-host " << LUMORA_VERSION << '\n';
+        return 0;
+    }
+    const int rc = Run(c);
+    // What was printed must have reached its reader (a full disk, a closed
+    // pipe): a lost line is a failure.
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "lumora-host: the output could not be written\n";
+        return rc == 0 ? 1 : rc;
+    }
+    return rc;
 }

@@ -9,6 +9,9 @@
 namespace hostscript {
 
 storage::RegistryValue ParseConfigValue(const std::string& text, bool forceText);
+// Why the text cannot be written as it stands: a whole number outside 32
+// bits would silently become text. Empty when it can (or is forced to text).
+std::string CheckConfigValue(const std::string& text, bool forceText);
 std::string ConfigValueText(const storage::RegistryValue& value);
 
 } // namespace hostscript

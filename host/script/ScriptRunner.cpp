@@ -601,6 +601,9 @@ bool ScriptRunner::CommandConfig(const std::vector<std::string>& w) {
         if (rest.size() != 2) {
             return Fail("usage: config set PATH VALUE [--text]");
         }
+        if (const std::string refused = CheckConfigValue(rest[1], forceText); !refused.empty()) {
+            return Fail(refused);
+        }
         const base::Status status = registry.Write(rest[0], ParseConfigValue(rest[1], forceText));
         return status.IsOk() ? true
                              : Fail("cannot write " + Quoted(rest[0]) + ": " + status.Message());

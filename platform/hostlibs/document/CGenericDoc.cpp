@@ -91,6 +91,12 @@ bool CGenericDoc::OnOpenDocument(const std::string& path) {
         m_strErrorText = ar.IsOk() ? "the file could not be read" : ar.GetError();
         return false;
     }
+    // A damaged file never reads as whole: nothing may follow the data.
+    if (!ar.IsAtEnd()) {
+        m_strErrorText =
+            "the file holds " + std::to_string(ar.GetRemaining()) + " bytes after its data";
+        return false;
+    }
     m_strErrorText.clear();
     SetPathName(path);
     SetModifiedFlag(false);
