@@ -8,6 +8,8 @@
 
 #include "tests/support/Scratch.h"
 
+#include "platform/storage/Status.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,18 +46,26 @@ inline BedLayoutDB LoadDatabase() {
 }
 
 // Replaces the `loaded` stored records by the database, cleaned up.
-inline void SaveDatabase(BedLayoutDB db, int loaded) {
+// Nonzero when every record was deleted and added.
+inline int SaveDatabase(BedLayoutDB db, int loaded) {
     CBedRecordSet records;
+    bool ok = true;
     for (int i = 0; i < loaded; ++i) {
         records.MoveFirst();
-        records.DeleteRecord();
+        ok = records.DeleteRecord() != 0 && ok;
     }
     db.CleanUp(true);
     for (const BedLayout& layout : db.GetLayouts()) {
         records.SetLayout(layout);
         records.RecordFromLayout();
-        records.AddRecord();
+        ok = records.AddRecord() != 0 && ok;
     }
+    return ok ? 1 : 0;
+}
+
+// "" for a success, else the failure's message.
+inline std::string Outcome(const storage::Status& status) {
+    return status.IsOk() ? std::string() : status.Message();
 }
 
 class StoreTest : public ::testing::Test {
