@@ -37,6 +37,7 @@ void CStdioFile::FailNextClose() {
 bool CStdioFile::Open(const std::filesystem::path& path, unsigned flags, std::string* error) {
     Abandon();
     m_path = path;
+    m_writeFailed = false;
     const bool read = (flags & modeRead) != 0;
     const bool write = (flags & modeWrite) != 0;
     const auto fail = [error](const std::string& reason) {
@@ -59,7 +60,6 @@ bool CStdioFile::Open(const std::filesystem::path& path, unsigned flags, std::st
     }
     m_text = (flags & typeBinary) == 0;
     m_writing = write;
-    m_writeFailed = false;
     m_room = write ? s_writeLimit.exchange(kUnlimited) : kUnlimited;
     m_failClose = write && s_failNextClose.exchange(false);
     return true;
