@@ -46,7 +46,7 @@ public:
     virtual bool OnOpenDocument(const std::string& path);
     // The base takes the path and clears the modified flag; a derived
     // document writes the file first.
-    virtual bool OnSaveDocument(const std::string& path);
+    [[nodiscard]] virtual bool OnSaveDocument(const std::string& path);
     // Empties the document's data; the base holds none.
     virtual void DeleteContents() {}
     // The document closes: its views are detached and its contents cleared.

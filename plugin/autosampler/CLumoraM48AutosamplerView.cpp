@@ -9,6 +9,7 @@
 #include "plugin/core/CLumoraM48ViewsData.h"
 #include "plugin/core/ViewHelp.h"
 
+#include "platform/afx/MessageBox.h"
 #include "platform/afx/WinApp.h"
 #include "platform/hostlibs/inletutil/InletMessages.h"
 
@@ -28,7 +29,9 @@ CLumoraM48AutosamplerView::CLumoraM48AutosamplerView() {
 void CLumoraM48AutosamplerView::OnInitialUpdate() {
     // A fresh installation gets its standard plates and default bed layout
     // before the first display.
-    EnsureBedLayoutFiles();
+    if (const base::Status ensured = EnsureBedLayoutFiles(); !ensured.IsOk()) {
+        afx::AfxMessageBox(ensured.Message(), win::MB_ICONWARNING);
+    }
     CGenericPropertyView::OnInitialUpdate();
 }
 

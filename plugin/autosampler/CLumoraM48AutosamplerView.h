@@ -16,7 +16,9 @@ public:
     // Sets the name, data ID and help file and adds the three pages.
     CLumoraM48AutosamplerView();
 
-    // Before the view is first shown; then the framework's initial update.
+    // Before the view is first shown, the bed-layout start-up check (what
+    // it cannot store is reported to the person); then the framework's
+    // initial update.
     void OnInitialUpdate() override;
 
     // WM_WINDOWHELP: shows help for the topic with the help command, from

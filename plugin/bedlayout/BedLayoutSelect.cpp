@@ -1,11 +1,13 @@
 #include "plugin/bedlayout/BedLayoutSelect.h"
 
 #include "plugin/bedlayout/BedLayoutDlg.h"
+#include "plugin/bedlayout/BedLayoutFailures.h"
 #include "plugin/bedlayout/BedLayoutResource.h"
 #include "plugin/bedlayout/CBedRecordSet.h"
 #include "plugin/bedlayout/CM41RackControl.h"
 #include "plugin/bedlayout/LayoutIndexFile.h"
 #include "plugin/bedlayout/ListEntrySelection.h"
+#include "plugin/bedlayout/PlateIndexFile.h"
 #include "plugin/bedlayout/StoredNameList.h"
 
 #include "platform/afx/DataExchange.h"
@@ -35,6 +37,10 @@ std::string FirstStoredPlate(const std::string& layoutName) {
     record.SetLayoutName(layoutName);
     record.ReadRecord();
     return record.GetPositionName(1, 1);
+}
+
+void ShowFailure(const std::string& text) {
+    afx::AfxMessageBox(text, win::MB_ICONWARNING);
 }
 
 } // namespace
@@ -212,8 +218,13 @@ void BedLayoutSelect::OnRename() {
 void BedLayoutSelect::FillCurrentListFromStore() {
     CM41RackControl rack;
     CBedRecordSet& records = rack.GetRecordSet();
-    records.RebuildLayoutIndex();
-    rack.RebuildPlateIndex();
+    // The lists then show what the indexes held before.
+    if (records.RebuildLayoutIndex() == 0) {
+        ShowFailure(LayoutIndexNotWrittenText());
+    }
+    if (RebuildPlateIndexFile() == 0) {
+        ShowFailure(PlateIndexNotWrittenText());
+    }
     const int count = records.GetRecordCount();
     records.MoveFirst();
     m_CurrentList.ResetContent();
@@ -246,7 +257,9 @@ void BedLayoutSelect::SelectCurrentBed() {
         return;
     }
     m_CurrentList.SetCurSel(0);
-    rack.SetCurrentBed(m_CurrentList.GetText(0));
+    if (rack.SetCurrentBed(m_CurrentList.GetText(0)) == 0) {
+        ShowFailure(CurrentBedNotStoredText(m_CurrentList.GetText(0)));
+    }
 }
 
 void BedLayoutSelect::OnSelChangeCurrentList() {
@@ -267,6 +280,7 @@ void BedLayoutSelect::OnSelChangeCurrentList() {
         return;
     }
     if (rack.SetCurrentBed(chosen) == 0) {
+        ShowFailure(CurrentBedNotStoredText(chosen));
         m_CurrentList.SetCurSel(FindListEntry(m_CurrentList, previous, true));
     }
 }

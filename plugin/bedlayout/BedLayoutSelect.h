@@ -42,11 +42,12 @@ private:
     void OnDelete();
     void OnRename();
     // "Current Layout:" from the stored layouts, after rebuilding the
-    // indexes.
+    // indexes; an index that cannot be written is reported to the person.
     void FillCurrentListFromStore();
     // "Current Layout:" takes the entries of "Bed Layouts:", keeping its
     // selected name when it is still there.
     void CopyLayoutListToCurrentList();
+    // These two report a current bed that cannot be stored.
     void SelectCurrentBed();
     void OnSelChangeCurrentList();
     void TurnToolTipsOn();

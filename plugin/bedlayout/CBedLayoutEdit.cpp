@@ -1,5 +1,7 @@
 #include "plugin/bedlayout/CBedLayoutEdit.h"
 
+#include "plugin/bedlayout/BedLayoutFailures.h"
+
 #include "platform/hostlibs/inletutil/InletMessages.h"
 #include "platform/hostlibs/inletutil/RackFiles.h"
 #include "platform/hostlibs/shell/QuorixWindow.h"
@@ -100,31 +102,39 @@ int CBedLayoutEdit::LoadBedLayoutDB() {
     return m_Database.GetLayoutCount();
 }
 
-int CBedLayoutEdit::SaveBedLayoutDB(const BedLayoutDB& edited) {
+base::Status CBedLayoutEdit::SaveBedLayoutDB(const BedLayoutDB& edited) {
     // "Current Bed" as the dialogs left it.
     std::string currentBed;
     const bool hadCurrentBed = ReadCurrentBed(currentBed) != 0;
 
     BedLayoutDB database = edited;
     database.CleanUp(true);
+    std::vector<std::string> failures;
 
     // 1. Every edited layout is written before anything is taken away.
     bool ok = true;
-    bool allStored = true;
     std::vector<std::string> saved;
+    std::vector<std::string> created;
     CBedRecordSet records;
     for (const BedLayout& layout : database.GetLayouts()) {
         records.SetLayout(layout);
         records.RecordFromLayout();
-        if (InspectRackFile(layout.GetName()) == StoredRack::Kept) {
+        const StoredRack before = InspectRackFile(layout.GetName());
+        if (before == StoredRack::Kept) {
             // A rack file this editor cannot store back stays as it is and
-            // listed under its name; the edit of it is not stored.
+            // listed under its name; an edit of it is not stored.
             saved.push_back(layout.GetName());
-            allStored = false;
+            if (!WasLoadedAs(layout)) {
+                failures.push_back(LayoutKeptText(layout.GetName()));
+            }
         } else if (records.WriteRecord() != 0) {
             saved.push_back(layout.GetName());
+            if (before == StoredRack::Missing) {
+                created.push_back(layout.GetName());
+            }
         } else {
             ok = false;
+            failures.push_back(LayoutNotSavedText(layout.GetName()));
         }
         win::Sleep(kWritePauseMs);
     }
@@ -144,13 +154,27 @@ int CBedLayoutEdit::SaveBedLayoutDB(const BedLayoutDB& edited) {
             }
         }
         ok = WriteStoredNameList(GetLayoutIndexFile(), kLayoutIndexSection, listed) != 0;
+        if (!ok) {
+            failures.push_back(LayoutIndexNotWrittenText());
+        }
+    }
+    if (!ok) {
+        // Unlisted, the rack files this save created would come back as
+        // layouts with the next rebuild of the index.
+        for (const std::string& name : created) {
+            if (DeleteLayoutRackFile(name) == 0) {
+                failures.push_back(RackFileNotDeletedText(name));
+            }
+        }
     }
 
-    // 3. Only then the rack files of the layouts the edit removed.
+    // 3. Only then the rack files of the layouts the edit removed. One that
+    // cannot be deleted comes back with the next rebuild of the index.
     if (ok) {
         for (const std::string& name : m_LoadedNames) {
-            if (!Contains(listed, name) && InspectRackFile(name) == StoredRack::Editable) {
-                DeleteRackFile(name, kBedLayoutFamilyKey);
+            if (!Contains(listed, name) && InspectRackFile(name) == StoredRack::Editable &&
+                DeleteLayoutRackFile(name) == 0) {
+                failures.push_back(RackFileNotDeletedText(name));
             }
             win::Sleep(kWritePauseMs);
         }
@@ -168,7 +192,7 @@ int CBedLayoutEdit::SaveBedLayoutDB(const BedLayoutDB& edited) {
         bed = stored.front();
     }
     if (!bed.empty() && StoreCurrentBed(bed) == 0) {
-        ok = false;
+        failures.push_back(CurrentBedNotStoredText(bed));
     }
 
     // 5. One notice, after every write.
@@ -176,17 +200,30 @@ int CBedLayoutEdit::SaveBedLayoutDB(const BedLayoutDB& edited) {
     if (host) {
         win::PostMessage(host, WM_INLETEDITOR_BEDLAYOUT_CHANGED, 0, 0);
     }
-    return ok && allStored ? 1 : 0;
+    return JoinFailures(failures);
 }
 
-int CBedLayoutEdit::CancelBedLayoutEdit() {
+base::Status CBedLayoutEdit::CancelBedLayoutEdit() {
     if (!m_bHadCurrentBed) {
         // Nothing to put back: a current bed the dialogs' rebuild of the
         // index chose stays.
-        return 1;
+        return {};
     }
     if (StoreCurrentBed(m_strPreviousCurrentBed) != 0) {
-        return 1;
+        return {};
     }
-    return !m_LoadedNames.empty() && StoreCurrentBed(m_LoadedNames.front()) != 0 ? 1 : 0;
+    // The first loaded layout takes its place when it can.
+    std::vector<std::string> failures{CurrentBedNotStoredText(m_strPreviousCurrentBed)};
+    if (!m_LoadedNames.empty()) {
+        const std::string& first = m_LoadedNames.front();
+        failures.push_back(StoreCurrentBed(first) != 0
+                               ? "The current bed layout is now " + first + "."
+                               : CurrentBedNotStoredText(first));
+    }
+    return JoinFailures(failures);
+}
+
+bool CBedLayoutEdit::WasLoadedAs(const BedLayout& layout) const {
+    const int index = m_Database.FindLayout(layout.GetName(), false, 0);
+    return index >= 0 && *m_Database.GetLayout(index) == layout;
 }

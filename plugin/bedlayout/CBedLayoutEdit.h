@@ -8,15 +8,19 @@
 // A save never leaves the installation with fewer layouts than it had when
 // a step fails: every edited layout is written first, the layout index is
 // then rewritten in one step, and only after that are the rack files of
-// layouts that the edit removed deleted. When a layout cannot be written,
-// the index and every stored layout are kept. The save pauses 10 ms after
-// each layout written and each loaded layout dealt with, for programs that
-// watch the rack files, and ends by posting one change notice
-// (WM_INLETEDITOR_BEDLAYOUT_CHANGED, both parameters 0) to the host's main
-// window when there is one.
+// layouts that the edit removed deleted. When a layout or the index cannot
+// be written, the index and every stored layout are kept, and the rack
+// files the save created are removed again. What could not be stored is
+// answered as a failure whose message names it, one line each, for the
+// person. The save pauses 10 ms after each layout written and each loaded
+// layout dealt with, for programs that watch the rack files, and ends by
+// posting one change notice (WM_INLETEDITOR_BEDLAYOUT_CHANGED, both
+// parameters 0) to the host's main window when there is one.
 #pragma once
 
 #include "plugin/bedlayout/BedLayoutDB.h"
+
+#include "platform/base/Status.h"
 
 #include <string>
 #include <vector>
@@ -45,16 +49,21 @@ public:
     // that are no longer listed are deleted (not those kept as they are,
     // CBedRecordSet.h). "Current Bed" stays as the dialogs left it when it
     // names a listed layout; otherwise it becomes the first edited layout
-    // (or the first listed one). Nonzero when everything was stored.
-    int SaveBedLayoutDB(const BedLayoutDB& edited);
+    // (or the first listed one). A failure unless everything was stored; a
+    // layout kept as it is counts only when the edit changed it.
+    [[nodiscard]] base::Status SaveBedLayoutDB(const BedLayoutDB& edited);
 
     // Writes no layout; puts back the current bed the edit began with when
     // it was changed (when it cannot be stored, the first loaded layout
     // becomes the current bed). Nothing is written when it is unchanged or
-    // there was none. Nonzero when the current bed is as it was.
-    int CancelBedLayoutEdit();
+    // there was none. A failure unless the current bed is as it was.
+    [[nodiscard]] base::Status CancelBedLayoutEdit();
 
 private:
+    // Whether the layout is one loaded, by name (exact comparison), as it
+    // was loaded.
+    bool WasLoadedAs(const BedLayout& layout) const;
+
     BedLayoutDB m_Database;
     std::vector<std::string> m_PlateNames;
     std::vector<std::string> m_LoadedNames;

@@ -3,6 +3,7 @@
 #include "platform/base/AsciiCase.h"
 #include "platform/hostlibs/inletutil/RackFiles.h"
 #include "platform/hostlibs/securefile/CFileFindS.h"
+#include "platform/storage/ProfileFile.h"
 #include "plugin/bedlayout/LayoutIndexFile.h"
 #include "plugin/bedlayout/StoredNameList.h"
 
@@ -125,22 +126,31 @@ int CBedRecordSet::WriteRecord() {
         !StoredRackFileMayChange(m_strLayoutName)) {
         return 0;
     }
-    // Every key is written even after a failed one; the answer tells.
-    bool ok = true;
-    const auto write = [&](const std::string& key, const auto& value) {
-        ok =
-            WriteRackFile(kParameters, key, value, m_strLayoutName, kBedLayoutFamilyKey) != 0 && ok;
-    };
-    write(kColumnsKey, m_nColumns);
-    write(kRowsInColumnsKey, m_strRowsInColumns);
+    // The keys in one write of the file, so that a failed write leaves no
+    // part of a record behind: such a file could not be stored back, and
+    // would be kept from then on. Other keys of the section stay.
+    std::vector<storage::ProfileEntry> entries;
+    entries.push_back({kColumnsKey, std::to_string(m_nColumns)});
+    entries.push_back({kRowsInColumnsKey, m_strRowsInColumns});
     for (int n = 1; n <= 4; ++n) {
-        write(ColumnKey(n), m_strColumn[static_cast<std::size_t>(n - 1)]);
+        entries.push_back({ColumnKey(n), m_strColumn[static_cast<std::size_t>(n - 1)]});
     }
-    write(kNumberOfPlatesKey, std::int32_t{4});
+    entries.push_back({kNumberOfPlatesKey, "4"});
     for (int n = 1; n <= m_nColumns; ++n) {
-        write(PlateLoginKey(n), m_strPlateLogin[static_cast<std::size_t>(n - 1)]);
+        entries.push_back({PlateLoginKey(n), m_strPlateLogin[static_cast<std::size_t>(n - 1)]});
     }
-    return ok ? 1 : 0;
+    storage::ProfileFile file(GetRackFilePath(m_strLayoutName, kBedLayoutFamilyKey));
+    const std::size_t written = entries.size();
+    for (const storage::ProfileEntry& entry : file.ReadSection(kParameters)) {
+        const auto same = [&](const storage::ProfileEntry& e) {
+            return base::EqualsIgnoreCase(e.key, entry.key);
+        };
+        if (std::none_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(written),
+                         same)) {
+            entries.push_back(entry);
+        }
+    }
+    return file.WriteSection(kParameters, entries).IsOk() ? 1 : 0;
 }
 
 int CBedRecordSet::MoveFirst() {
@@ -185,7 +195,7 @@ int CBedRecordSet::DeleteRecord() {
     }
     if (std::find(names.begin(), names.end(), removed) == names.end() &&
         StoredRackFileMayChange(removed)) {
-        DeleteRackFile(removed, kBedLayoutFamilyKey);
+        return DeleteLayoutRackFile(removed);
     }
     return 1;
 }

@@ -18,7 +18,7 @@
 // next RebuildLayoutIndex lists it again.
 //
 // Operations that touch files answer nonzero on success; a failed one leaves
-// the stored data as it was.
+// the stored data as it was (DeleteRecord: but for the index, below).
 #pragma once
 
 #include "plugin/bedlayout/BedLayout.h"
@@ -57,7 +57,7 @@ public:
     // Writes the fields into the rack file of the layout name. Refused for a
     // name that cannot be stored, a column count that is not 1 to 4, or a
     // rack file that is kept as it is (above).
-    int WriteRecord();
+    [[nodiscard]] int WriteRecord();
 
     // Move the cursor to the first, or the next (after the last: the first),
     // record of the layout index and read it. Nothing changes and 0 is
@@ -68,18 +68,21 @@ public:
     int GetRecordCount() const;
     // Removes the current record from the index and deletes its rack file
     // (unless the file is kept, above, or another index entry names it).
-    // Answers 0, changing nothing, when the cursor is on no record.
-    int DeleteRecord();
+    // Answers 0, changing nothing, when the cursor is on no record or the
+    // index cannot be written; 0 also when the rack file cannot be deleted
+    // (it is out of the index then, and the next RebuildLayoutIndex lists
+    // it again).
+    [[nodiscard]] int DeleteRecord();
     // Registers the layout name in the index when it is not there yet, makes
     // it the current record, then WriteRecord. A name that cannot be stored
     // is refused and touches nothing.
-    int AddRecord();
+    [[nodiscard]] int AddRecord();
     // Rebuilds the index from the rack files present, in listing order, and
     // keeps "Current Bed" when one of them has its name, else makes the
     // first of them the current bed. Files whose title cannot be stored as a
     // layout name, or equals an earlier one but for case, are left out (and
     // so never touched by a save).
-    int RebuildLayoutIndex();
+    [[nodiscard]] int RebuildLayoutIndex();
 
     // Fills the fields with the default layout ("Four Position 96 Well
     // 700uL Plate") and builds the layout from them.

@@ -8,6 +8,6 @@ class CM41PlateControl : public CPlateControl {
     LUMORA_DECLARE_DYNCREATE(CM41PlateControl)
 public:
     int ReadPlate(const std::string& plateName) override;
-    int WritePlate() override;
+    [[nodiscard]] int WritePlate() override;
     int GetPlateCount() override;
 };

@@ -1,7 +1,5 @@
 #include "plugin/bedlayout/CM41RackControl.h"
 
-#include "platform/hostlibs/inletutil/PlateFiles.h"
-#include "platform/hostlibs/securefile/CFileFindS.h"
 #include "plugin/bedlayout/LayoutIndexFile.h"
 #include "plugin/bedlayout/PlateIndexFile.h"
 #include "plugin/bedlayout/StoredNameList.h"
@@ -108,21 +106,9 @@ int CM41RackControl::ReadPlateCount() {
 }
 
 void CM41RackControl::RebuildPlateIndex() {
-    const std::string extension = GetPlateFileExtension();
-    std::vector<std::string> titles;
-    CFileFindS finder;
-    bool more = finder.FindFile(GetPlateDirectory() + "*" + extension);
-    while (more) {
-        more = finder.FindNextFile();
-        // Only files the plate file calls reach by this title: the listing
-        // ignores the case of the extension, the file calls do not.
-        const std::string title = finder.GetFileTitle();
-        if (IsStorablePlateName(title) && finder.GetFileName() == title + extension) {
-            titles.push_back(title);
-        }
-    }
-    finder.Close();
-    WriteStoredNameList(GetPlateIndexFile(), kPlateIndexSection, titles);
+    // This interface answers nothing; a caller that must know whether the
+    // index was written calls RebuildPlateIndexFile itself.
+    [[maybe_unused]] const int written = RebuildPlateIndexFile();
 }
 
 bool operator==(const CM41RackControl& a, const CM41RackControl& b) {

@@ -26,7 +26,7 @@ public:
     // Reads "Current Bed"; when found the current bed takes it too.
     int GetCurrentBed(std::string& name) override;
     // Writes "Current Bed"; when written the current bed takes the name.
-    int SetCurrentBed(const std::string& name) override;
+    [[nodiscard]] int SetCurrentBed(const std::string& name) override;
 
     int GetPlateCount() const override { return m_nPlateCount; }
     void SetPlateCount(int count) override { m_nPlateCount = count; }
@@ -53,10 +53,9 @@ public:
     // The plate count becomes the number of plate types in the plate index.
     // Answers 1.
     int ReadPlateCount() override;
-    // Rebuilds the plate index from the plate files present, in listing
-    // order. A file whose title cannot be stored as a plate name
-    // (IsStorablePlateName), or whose extension differs from the plate file
-    // extension but for case, is left out.
+    // Rebuilds the plate index from the plate files present
+    // (RebuildPlateIndexFile, PlateIndexFile.h, which also answers whether
+    // the index was written).
     void RebuildPlateIndex() override;
 
     CBedRecordSet& GetRecordSet() { return m_RecordSet; }

@@ -36,7 +36,7 @@ public:
     // written), and lists the plate in the plate index when it is not there
     // yet. Nonzero when every write succeeded. A name that cannot be stored
     // (IsStorablePlateName) is refused and touches nothing.
-    virtual int WritePlate();
+    [[nodiscard]] virtual int WritePlate();
     // The number of plate types in the plate index; 0 when it has none.
     virtual int GetPlateCount();
 

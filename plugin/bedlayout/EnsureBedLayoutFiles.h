@@ -3,11 +3,13 @@
 // exist.
 #pragma once
 
+#include "platform/base/Status.h"
+
 // With rack files of the instrument family present, rebuilds the plate
 // index and the layout index from the files (CM41RackControl,
 // CBedRecordSet). Without any (a fresh installation), writes the ten
 // standard plate types (StandardPlates.h; a plate file already there is
 // kept), the default layout "Four Position 96 Well 700uL Plate" with its
-// index entry, and makes it the current bed. Nonzero when everything was
-// stored.
-int EnsureBedLayoutFiles();
+// index entry, and makes it the current bed. A failure, whose message
+// names what could not be stored, unless everything was.
+[[nodiscard]] base::Status EnsureBedLayoutFiles();

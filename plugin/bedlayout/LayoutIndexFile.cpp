@@ -4,6 +4,9 @@
 #include "platform/hostlibs/inletutil/IniFile.h"
 #include "platform/hostlibs/inletutil/RackFiles.h"
 
+#include <filesystem>
+#include <system_error>
+
 const char* const kBedLayoutFamilyKey = "LUMORAM41";
 const char* const kLayoutIndexSection = "Current Bed Layouts";
 const char* const kCurrentBedKey = "Current Bed";
@@ -18,6 +21,15 @@ int ReadCurrentBed(std::string& name) {
 
 int WriteCurrentBed(const std::string& name) {
     return WriteIniFileFullPath(kLayoutIndexSection, kCurrentBedKey, name, GetLayoutIndexFile());
+}
+
+int DeleteLayoutRackFile(const std::string& layoutName) {
+    if (DeleteRackFile(layoutName, kBedLayoutFamilyKey) != 0) {
+        return 1;
+    }
+    const std::string path = GetRackFilePath(layoutName, kBedLayoutFamilyKey);
+    std::error_code error;
+    return !path.empty() && !std::filesystem::exists(path, error) && !error ? 1 : 0;
 }
 
 bool IsStorableLayoutName(const std::string& name) {

@@ -1,6 +1,7 @@
 // Where the bed layouts are stored: the instrument family key that names
 // their rack files, the layout index (a section of the rack index file), its
-// "Current Bed" entry, and which layout names can be stored at all.
+// "Current Bed" entry, the deletion of a layout's rack file, and which
+// layout names can be stored at all.
 #pragma once
 
 #include <string>
@@ -19,7 +20,11 @@ std::string GetLayoutIndexFile();
 // otherwise `name` is left as it was).
 int ReadCurrentBed(std::string& name);
 // Writes "Current Bed"; nonzero on success.
-int WriteCurrentBed(const std::string& name);
+[[nodiscard]] int WriteCurrentBed(const std::string& name);
+
+// Deletes the rack file of the layout; nonzero when it is gone afterwards
+// (also when there was none).
+[[nodiscard]] int DeleteLayoutRackFile(const std::string& layoutName);
 
 // Whether a layout name survives being stored: it can name a rack file
 // (IsUsableDataFileName) and reads back from the index as it was written

@@ -2,6 +2,7 @@
 
 #include "platform/hostlibs/inletutil/DataFileName.h"
 #include "platform/hostlibs/inletutil/PlateFiles.h"
+#include "platform/hostlibs/securefile/CFileFindS.h"
 #include "plugin/bedlayout/StoredNameList.h"
 
 #include <algorithm>
@@ -26,6 +27,24 @@ int RegisterPlateName(const std::string& name) {
         return static_cast<int>(found - names.begin()) + 1;
     }
     return AppendStoredName(GetPlateIndexFile(), kPlateIndexSection, name);
+}
+
+int RebuildPlateIndexFile() {
+    const std::string extension = GetPlateFileExtension();
+    std::vector<std::string> titles;
+    CFileFindS finder;
+    bool more = finder.FindFile(GetPlateDirectory() + "*" + extension);
+    while (more) {
+        more = finder.FindNextFile();
+        // Only files the plate file calls reach by this title: the listing
+        // ignores the case of the extension, the file calls do not.
+        const std::string title = finder.GetFileTitle();
+        if (IsStorablePlateName(title) && finder.GetFileName() == title + extension) {
+            titles.push_back(title);
+        }
+    }
+    finder.Close();
+    return WriteStoredNameList(GetPlateIndexFile(), kPlateIndexSection, titles);
 }
 
 bool IsStorablePlateName(const std::string& name) {

@@ -19,7 +19,13 @@ std::vector<std::string> ReadPlateIndex();
 // Adds the name at the end of the index unless the index lists it already
 // (exact comparison). Answers its position (from 1), 0 when it could not be
 // registered; a name that cannot be stored is refused and touches nothing.
-int RegisterPlateName(const std::string& name);
+[[nodiscard]] int RegisterPlateName(const std::string& name);
+
+// Rebuilds the index from the plate files present, in listing order. A file
+// whose title cannot be stored as a plate name (IsStorablePlateName), or
+// whose extension differs from the plate file extension but for case, is
+// left out. Nonzero when the index was written.
+[[nodiscard]] int RebuildPlateIndexFile();
 
 // Whether a plate name survives being stored: it can name a plate file
 // (IsUsableDataFileName) and reads back from the index as it was written

@@ -33,4 +33,4 @@ void SetStandardPlate(CPlateControl& plate, const StandardPlateType& type);
 // the plate definition tool, is never overwritten; one that exists is only
 // listed in the plate index when it is missing there. Nonzero when every
 // standard plate type is stored and listed.
-int WriteStandardPlates(CPlateControl& plate);
+[[nodiscard]] int WriteStandardPlates(CPlateControl& plate);

@@ -19,10 +19,10 @@ std::vector<std::string> ReadStoredNameList(const std::string& fullPath,
 
 // Replaces the list by the names; nonzero on success (on failure nothing
 // changes). Names may not hold line breaks.
-int WriteStoredNameList(const std::string& fullPath, const std::string& section,
-                        const std::vector<std::string>& names);
+[[nodiscard]] int WriteStoredNameList(const std::string& fullPath, const std::string& section,
+                                      const std::vector<std::string>& names);
 
 // Appends a name, rewriting the list in one write (a damaged list comes out
 // repaired). Answers the name's position (from 1), 0 on failure.
-int AppendStoredName(const std::string& fullPath, const std::string& section,
-                     const std::string& name);
+[[nodiscard]] int AppendStoredName(const std::string& fullPath, const std::string& section,
+                                   const std::string& name);

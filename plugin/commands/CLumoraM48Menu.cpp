@@ -250,12 +250,16 @@ void CLumoraM48Menu::OnRackLayout() {
     BedLayoutDlg sheet("Bed Layout", nullptr, 0);
     sheet.SetApplyButton(false);
     sheet.Initialise(edit.GetBedLayoutDB(), edit.GetPlateNames());
+    base::Status stored;
     if (sheet.DoModal() == win::IDOK) {
         BedLayoutDB edited;
         sheet.Status(edited);
-        edit.SaveBedLayoutDB(edited); // ends with the change notice to the host
+        stored = edit.SaveBedLayoutDB(edited); // ends with the change notice to the host
     } else {
-        edit.CancelBedLayoutEdit(); // the current bed as it was
+        stored = edit.CancelBedLayoutEdit(); // the current bed as it was
+    }
+    if (!stored.IsOk()) {
+        afx::AfxMessageBox(stored.Message(), win::MB_ICONWARNING);
     }
 }
 

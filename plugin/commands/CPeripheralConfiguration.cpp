@@ -4,8 +4,12 @@
 
 #include "plugin/core/ConfigurationStore.h"
 
+#include "platform/afx/MessageBox.h"
 #include "platform/afx/controls/Controls.h"
 #include "platform/methodlib/MDMethodTypes.h"
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -75,12 +79,26 @@ void CPeripheralConfiguration::OnPresent() {
 
 void CPeripheralConfiguration::OnOK() {
     const bool present = IsTicked(IDC_P84_PRESENT);
-    SetMDP84Present(present);
-    if (present) {
-        SetP84FlowPrimary(IsTicked(IDC_P84_PRIMARY_FLOW));
+    // In this order, stopping at the first value that cannot be written:
+    // the person is told which, and the dialog stays open, so that OK tries
+    // again and Cancel leaves the rest as it is.
+    const std::pair<const char*, std::function<bool()>> values[] = {
+        {"MD P84 Present", [&] { return StoreMDP84Present(present); }},
+        {"P84 Flow Primary",
+         [&] { return !present || StoreP84FlowPrimary(IsTicked(IDC_P84_PRIMARY_FLOW)); }},
+        {"Auxiliary Valve 1 Present",
+         [&] { return StoreAuxValvePresent(1, IsTicked(IDC_AUX_VALVE_1)); }},
+        {"Auxiliary Valve 2 Present",
+         [&] { return StoreAuxValvePresent(2, IsTicked(IDC_AUX_VALVE_2)); }},
+        {"Auxiliary Valve 3 Present",
+         [&] { return StoreAuxValvePresent(3, IsTicked(IDC_AUX_VALVE_3)); }},
+    };
+    for (const auto& [name, store] : values) {
+        if (!store()) {
+            afx::AfxMessageBox(std::string("Failed to save peripheral configuration: ") + name,
+                               win::MB_ICONWARNING);
+            return;
+        }
     }
-    SetAuxValvePresent(1, IsTicked(IDC_AUX_VALVE_1));
-    SetAuxValvePresent(2, IsTicked(IDC_AUX_VALVE_2));
-    SetAuxValvePresent(3, IsTicked(IDC_AUX_VALVE_3));
     EndDialog(win::IDOK);
 }

@@ -1,7 +1,9 @@
 // "Peripheral Configuration": which optional hardware is attached to the
 // module (the second-dimension pump, whether it carries the primary flow,
 // the three auxiliary valves). The answers are instrument configuration;
-// the hardware the method being edited needs is marked with a star.
+// the hardware the method being edited needs is marked with a star. OK
+// stores the answers; when one cannot be stored the person is told which,
+// and the dialog stays open.
 #pragma once
 
 #include "platform/afx/Dialog.h"

@@ -10,6 +10,12 @@ std::string PathOf(const std::string& relative) {
     return kLumoraM48ConfigurationKey + relative;
 }
 
+// Writes back the default of a missing value. The default is the answer
+// whether or not it could be stored; the next read tries again.
+template <typename Value> void WriteBack(const std::string& relative, const Value& fallback) {
+    [[maybe_unused]] const int stored = WriteRegistryPath(PathOf(relative), fallback);
+}
+
 // Reads an integer; a missing or unreadable value is written with the
 // default, which is the answer.
 std::int32_t ReadInt(const std::string& relative, std::int32_t fallback) {
@@ -17,7 +23,7 @@ std::int32_t ReadInt(const std::string& relative, std::int32_t fallback) {
     if (ReadRegistryPath(PathOf(relative), value)) {
         return value;
     }
-    WriteRegistryPath(PathOf(relative), fallback);
+    WriteBack(relative, fallback);
     return fallback;
 }
 
@@ -25,9 +31,13 @@ bool ReadFlag(const std::string& relative) {
     return ReadInt(relative, 0) != 0;
 }
 
-void WriteInt(const std::string& relative, std::int32_t value) {
-    WriteRegistryPath(PathOf(relative), value); // a failed write is not reported
+bool WriteInt(const std::string& relative, std::int32_t value) {
+    return WriteRegistryPath(PathOf(relative), value) != 0;
 }
+
+// The writers that answer nothing: a failed write changes nothing for the
+// caller. A caller that reports a failed save uses the Store forms.
+void WriteUnanswered(bool /*written*/) {}
 
 std::string AuxValvePath(int n) {
     return "\\Configuration\\Auxiliary Valve " + std::to_string(n) + " Present";
@@ -66,11 +76,15 @@ void GetColumnName(int n, std::string& name) {
         return;
     }
     name = "Column " + std::to_string(n);
-    WriteRegistryPath(PathOf(ColumnNamePath(n)), name);
+    WriteBack(ColumnNamePath(n), name);
 }
 
 void SetColumnName(int n, const std::string& name) {
-    WriteRegistryPath(PathOf(ColumnNamePath(n)), name);
+    WriteUnanswered(StoreColumnName(n, name));
+}
+
+bool StoreColumnName(int n, const std::string& name) {
+    return WriteRegistryPath(PathOf(ColumnNamePath(n)), name) != 0;
 }
 
 bool IsDegasserTypeConfigured() {
@@ -78,7 +92,7 @@ bool IsDegasserTypeConfigured() {
     if (ReadRegistryPath(PathOf("\\Configuration\\Degasser Type"), value)) {
         return true;
     }
-    WriteInt("\\Configuration\\Degasser Type", 0);
+    WriteBack("\\Configuration\\Degasser Type", std::int32_t{0});
     return false;
 }
 
@@ -95,21 +109,33 @@ bool IsP84FlowPrimary() {
 }
 
 void SetDegasserType(std::int32_t value) {
-    WriteInt("\\Configuration\\Degasser Type", value);
+    WriteUnanswered(WriteInt("\\Configuration\\Degasser Type", value));
 }
 
 void SetAuxValvePresent(int n, bool present) {
-    WriteInt(AuxValvePath(n), present ? 1 : 0);
+    WriteUnanswered(StoreAuxValvePresent(n, present));
 }
 
 void SetMDP84Present(bool present) {
-    WriteInt("\\Configuration\\MD P84 Present", present ? 1 : 0);
+    WriteUnanswered(StoreMDP84Present(present));
 }
 
 void SetP84FlowPrimary(bool primary) {
-    WriteInt("\\Configuration\\P84 Flow Primary", primary ? 1 : 0);
+    WriteUnanswered(StoreP84FlowPrimary(primary));
 }
 
 void SetLastMethodTypeInEditor(std::int32_t type) {
-    WriteInt("\\Configuration\\temp\\Last Method Type in Editor", type);
+    WriteUnanswered(WriteInt("\\Configuration\\temp\\Last Method Type in Editor", type));
+}
+
+bool StoreAuxValvePresent(int n, bool present) {
+    return WriteInt(AuxValvePath(n), present ? 1 : 0);
+}
+
+bool StoreMDP84Present(bool present) {
+    return WriteInt("\\Configuration\\MD P84 Present", present ? 1 : 0);
+}
+
+bool StoreP84FlowPrimary(bool primary) {
+    return WriteInt("\\Configuration\\P84 Flow Primary", primary ? 1 : 0);
 }

@@ -3,8 +3,9 @@
 // writer) per value under the key "Inlets\InletKernel\LumoraM48Control".
 // Nothing is cached: every call goes to the storage. A reader that finds a
 // value missing writes its default back and answers the default; a value
-// that cannot be read behaves as missing; a failed write changes nothing
-// for the caller.
+// that cannot be read behaves as missing. The Set writers answer nothing (a
+// failed write changes nothing for the caller); a caller that reports a
+// failed save uses the Store form of the writer, which answers.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +44,13 @@ void SetAuxValvePresent(int n, bool present);
 void SetMDP84Present(bool present);
 void SetP84FlowPrimary(bool primary);
 void SetLastMethodTypeInEditor(std::int32_t type);
+
+// The writers above that answer: true when the value was written; false
+// when it could not be, and it is then as it was.
+[[nodiscard]] bool StoreColumnName(int n, const std::string& name);
+[[nodiscard]] bool StoreAuxValvePresent(int n, bool present);
+[[nodiscard]] bool StoreMDP84Present(bool present);
+[[nodiscard]] bool StoreP84FlowPrimary(bool primary);
 
 // The key below the machine-wide root under which the values lie.
 extern const char* const kLumoraM48ConfigurationKey;

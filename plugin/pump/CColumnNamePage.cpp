@@ -17,10 +17,13 @@ void CColumnNamePage::Fill() {
     }
 }
 
-void CColumnNamePage::Save() const {
+int CColumnNamePage::Save() const {
     for (int n = 1; n <= GetColumnCount(); ++n) {
-        SetColumnName(n, GetName(n));
+        if (!StoreColumnName(n, GetName(n))) {
+            return n;
+        }
     }
+    return 0;
 }
 
 void CColumnNamePage::DoDataExchange(afx::CDataExchange* pDX) {

@@ -24,8 +24,10 @@ public:
 
     // Reads the names of the page's columns from the configuration.
     void Fill();
-    // Writes them back, column 1 first.
-    void Save() const;
+    // Writes them back, column 1 first, stopping at the first name that
+    // cannot be stored. 0 when every name was stored; else the column (from
+    // 1) whose name was not (those before it are stored).
+    [[nodiscard]] int Save() const;
 
 protected:
     CColumnNamePage(const char* templateName, int columns);

@@ -4,6 +4,7 @@
 
 #include "plugin/core/ConfigurationStore.h"
 
+#include "platform/afx/MessageBox.h"
 #include "platform/afx/PropertySheet.h"
 #include "platform/win/Messages.h"
 
@@ -38,7 +39,11 @@ int RunColumnConfiguration() {
     sheet.AddPage(page.get());
     const int result = sheet.DoModal();
     if (result == win::IDOK) {
-        page->Save();
+        if (const int failed = page->Save(); failed != 0) {
+            afx::AfxMessageBox("Failed to save column configuration: Column " +
+                                   std::to_string(failed),
+                               win::MB_ICONWARNING);
+        }
     }
     return result;
 }

@@ -11,5 +11,7 @@ class CColumnNamePage;
 std::unique_ptr<CColumnNamePage> MakeColumnConfigPage(int columnType);
 
 // Runs the sheet modally; on OK the names go back to the configuration,
-// column 1 first. Returns the sheet's result (IDOK or IDCANCEL).
+// column 1 first (a name that cannot be stored is reported to the person,
+// and the names after it are not written). Returns the sheet's result
+// (IDOK or IDCANCEL).
 int RunColumnConfiguration();

@@ -68,12 +68,14 @@ std::string CMDSynopsisFile::LayOut(const std::string& text) {
 }
 
 int CMDSynopsisFile::WriteLine(const std::string& text) {
-    if (IsOpen()) {
-        WriteString(LayOut(text) + "\n");
+    if (!IsOpen()) {
+        return 1; // nothing to write to, and nothing to report
     }
-    return 1;
+    return WriteString(LayOut(text) + "\n") ? 1 : 0;
 }
 
+// These two answer nothing: a line they could not write stays failed with
+// the file (HasWriteFailed).
 void CMDSynopsisFile::WriteBlankLines(std::uint32_t n) {
     WriteLine(std::string(n, '\n'));
 }

@@ -84,7 +84,6 @@ bool CSynopsisDisplay::Build(const std::string& path, const CLumoraM48Method& me
         afx::AfxMessageBox("Failed to create synopsis file: " + file, win::MB_ICONWARNING);
         return false;
     }
-    m_strFileName = file;
     CMDMethodExpander expander;
     expander.Expand(method, IsAuxValvePresent(kSaltDivertValve));
     m_FirstDim = CGradientTable();
@@ -94,7 +93,15 @@ bool CSynopsisDisplay::Build(const std::string& path, const CLumoraM48Method& me
     WriteFirstDimension(m_FirstDim);
     WriteSecondDimension(m_SecondDim);
     WriteEvents(m_Events);
-    m_File.Close();
+    const bool linesWritten = !m_File.HasWriteFailed();
+    if (!m_File.Close() || !linesWritten) {
+        // A part of a synopsis would read as the whole of it: it goes, and
+        // no viewer shows it.
+        std::filesystem::remove(file, ignored);
+        afx::AfxMessageBox("Failed to write synopsis file: " + file, win::MB_ICONWARNING);
+        return false;
+    }
+    m_strFileName = file;
     return true;
 }
 

@@ -23,10 +23,10 @@ public:
 
     // Writes the synopsis of the method beside the document at path (or,
     // for an unsaved document, in the host's working directory); true when
-    // the file was written. A file that cannot be created is reported to
-    // the person.
+    // the file was written whole. A file that cannot be created, or not be
+    // written whole (it is then removed), is reported to the person.
     bool Build(const std::string& path, const CLumoraM48Method& method) override;
-    // The name of the last file written.
+    // The name of the last file written whole.
     const std::string& GetFileName() const override { return m_strFileName; }
 
     // The file a synopsis for a document at path goes to: the document's

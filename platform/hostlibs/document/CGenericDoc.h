@@ -62,7 +62,7 @@ public:
     // saving (ValidateData with s_nValidateSave), which writes the file. On
     // success the document is not modified; on failure it answers false,
     // keeps its former path and title and its modified flag.
-    bool OnSaveDocument(const std::string& path) override;
+    [[nodiscard]] bool OnSaveDocument(const std::string& path) override;
 
     // Asks the active page of every editing view of this document to store
     // its edits, then every data object's OnValidate with the hint, in list

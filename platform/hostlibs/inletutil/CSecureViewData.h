@@ -31,7 +31,7 @@ public:
     void SetMethodExtension(const std::string& extension) { m_strMethodExtension = extension; }
 
     // Nonzero when the file was written; 0 on failure (GetLastError).
-    virtual int SecureSave();
+    [[nodiscard]] virtual int SecureSave();
 
     // The backup of a method file: the path with ".bak" appended.
     static std::string BackupPathFor(const std::string& path);

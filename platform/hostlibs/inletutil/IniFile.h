@@ -16,15 +16,15 @@ int ReadIniFileFullPath(const std::string& section, const std::string& key, std:
                         const std::string& fullPath);
 int ReadIniFileFullPath(const std::string& section, const std::string& key, std::int32_t& value,
                         const std::string& fullPath);
-int WriteIniFileFullPath(const std::string& section, const std::string& key,
-                         const std::string& value, const std::string& fullPath);
-int WriteIniFileFullPath(const std::string& section, const std::string& key, std::int32_t value,
-                         const std::string& fullPath);
+[[nodiscard]] int WriteIniFileFullPath(const std::string& section, const std::string& key,
+                                       const std::string& value, const std::string& fullPath);
+[[nodiscard]] int WriteIniFileFullPath(const std::string& section, const std::string& key,
+                                       std::int32_t value, const std::string& fullPath);
 
 // Replaces everything in the section by the entries of `text`: lines of
 // key=value (split at the first '='), separated by line breaks or NUL
 // characters; empty lines are skipped. An empty text empties the section.
 // Answers 0, changing nothing, when a line has no '=' or the file cannot be
 // written.
-int ReplaceIniSection(const std::string& section, const std::string& text,
-                      const std::string& fullPath);
+[[nodiscard]] int ReplaceIniSection(const std::string& section, const std::string& text,
+                                    const std::string& fullPath);

@@ -26,12 +26,12 @@ std::string GetPlateFilePath(const std::string& plateName);
 int ReadPlateFile(const std::string& section, const std::string& key, double& value,
                   const std::string& plateName);
 // Nonzero on success.
-int WritePlateFile(const std::string& section, const std::string& key, double value,
-                   const std::string& plateName);
+[[nodiscard]] int WritePlateFile(const std::string& section, const std::string& key, double value,
+                                 const std::string& plateName);
 // Nonzero when the plate is known: its plate file exists.
 int PlatePresent(const std::string& plateName);
 // Replaces everything in a section of the plate index file by the key=value
 // lines of the text (IniFile.h, ReplaceIniSection). The file is given by
 // name (found in GetPlateIniFilePath) or by full path.
-int ReplacePlateSection(const std::string& section, const std::string& text,
-                        const std::string& indexFile);
+[[nodiscard]] int ReplacePlateSection(const std::string& section, const std::string& text,
+                                      const std::string& indexFile);

@@ -6,8 +6,15 @@
 #include "platform/storage/DataRoot.h"
 #include "platform/storage/FileListing.h"
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+
+namespace {
+
+std::atomic<bool> s_failNextDelete{false};
+
+} // namespace
 
 std::string GetRackDirectory() {
     return (storage::DataRoot() / "Racks").string() + "/";
@@ -64,9 +71,16 @@ int WriteRackFile(const std::string& section, const std::string& key, std::int32
 }
 
 int DeleteRackFile(const std::string& layoutName, const std::string& familyKey) {
+    if (s_failNextDelete.exchange(false)) {
+        return 0;
+    }
     const std::string path = GetRackFilePath(layoutName, familyKey);
     std::error_code error;
     return !path.empty() && std::filesystem::remove(path, error) ? 1 : 0;
+}
+
+void FailNextRackFileDelete() {
+    s_failNextDelete.store(true);
 }
 
 int NumberOfRacks(const std::string& familyKey) {

@@ -30,16 +30,22 @@ int ReadRackFile(const std::string& section, const std::string& key, std::string
                  const std::string& layoutName, const std::string& familyKey);
 int ReadRackFile(const std::string& section, const std::string& key, std::int32_t& value,
                  const std::string& layoutName, const std::string& familyKey);
-int WriteRackFile(const std::string& section, const std::string& key, const std::string& value,
-                  const std::string& layoutName, const std::string& familyKey);
-int WriteRackFile(const std::string& section, const std::string& key, std::int32_t value,
-                  const std::string& layoutName, const std::string& familyKey);
+[[nodiscard]] int WriteRackFile(const std::string& section, const std::string& key,
+                                const std::string& value, const std::string& layoutName,
+                                const std::string& familyKey);
+[[nodiscard]] int WriteRackFile(const std::string& section, const std::string& key,
+                                std::int32_t value, const std::string& layoutName,
+                                const std::string& familyKey);
 // Deletes the layout's rack file; nonzero when a file was deleted.
-int DeleteRackFile(const std::string& layoutName, const std::string& familyKey);
+[[nodiscard]] int DeleteRackFile(const std::string& layoutName, const std::string& familyKey);
+// Test seam: the next DeleteRackFile in this process fails as if the file
+// could not be removed, and leaves it. Process-wide; cleared by the call it
+// affects.
+void FailNextRackFileDelete();
 // The number of rack files of the family.
 int NumberOfRacks(const std::string& familyKey);
 // Replaces everything in a section of the rack index file by the key=value
 // lines of the text (IniFile.h, ReplaceIniSection). The file is given by
 // name (found in GetRackIniFilePath) or by full path.
-int ReplaceRackSection(const std::string& section, const std::string& text,
-                       const std::string& indexFile);
+[[nodiscard]] int ReplaceRackSection(const std::string& section, const std::string& text,
+                                     const std::string& indexFile);

@@ -17,5 +17,5 @@
 
 int ReadRegistryPath(const std::string& path, std::int32_t& value);
 int ReadRegistryPath(const std::string& path, std::string& value);
-int WriteRegistryPath(const std::string& path, std::int32_t value);
-int WriteRegistryPath(const std::string& path, const std::string& value);
+[[nodiscard]] int WriteRegistryPath(const std::string& path, std::int32_t value);
+[[nodiscard]] int WriteRegistryPath(const std::string& path, const std::string& value);

@@ -22,7 +22,7 @@ public:
     // The current bed's name; nonzero when it could be read.
     virtual int GetCurrentBed(std::string& name) = 0;
     // Makes the named layout the current bed; nonzero when written.
-    virtual int SetCurrentBed(const std::string& name) = 0;
+    [[nodiscard]] virtual int SetCurrentBed(const std::string& name) = 0;
 
     // The number of plates that can be loaded, and the one loaded last.
     virtual int GetPlateCount() const = 0;

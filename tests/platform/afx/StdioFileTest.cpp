@@ -83,4 +83,49 @@ TEST_F(StdioFileTest, FailedOpenAnswersFalseWithAReason) {
     EXPECT_FALSE(std::filesystem::exists(m_dir / "missing.txt"));
 }
 
+TEST_F(StdioFileTest, AFullDiskFailsTheWriteThatCrossesItAndEveryLaterOne) {
+    const auto path = m_dir / "full.txt";
+    CStdioFile file;
+    CStdioFile::FailWritesAfter(6);
+    ASSERT_TRUE(file.Open(path, CStdioFile::modeWrite | CStdioFile::modeCreate));
+    EXPECT_TRUE(file.WriteString("one\n")); // 5 bytes with its "\r\n"
+    EXPECT_FALSE(file.HasWriteFailed());
+    EXPECT_FALSE(file.WriteString("two\n"));
+    EXPECT_TRUE(file.HasWriteFailed());
+    EXPECT_FALSE(file.WriteString("three"));
+    EXPECT_TRUE(file.Close()); // what the disk took is there
+    EXPECT_EQ(testsupport::ReadBytes(path), "one\r\nt");
+
+    // The next file is whole again, and a file opened again forgets.
+    ASSERT_TRUE(file.Open(path, CStdioFile::modeWrite | CStdioFile::modeCreate));
+    EXPECT_FALSE(file.HasWriteFailed());
+    EXPECT_TRUE(file.WriteString("one\ntwo\n"));
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(testsupport::ReadBytes(path), "one\r\ntwo\r\n");
+
+    // Reading does not use up the seam: the limit waits for a writer.
+    CStdioFile::FailWritesAfter(0);
+    EXPECT_EQ(Lines(path, CStdioFile::typeText), (std::vector<std::string>{"one", "two"}));
+    ASSERT_TRUE(
+        file.Open(path, CStdioFile::modeWrite | CStdioFile::modeCreate | CStdioFile::typeBinary));
+    EXPECT_FALSE(file.WriteString("x"));
+    EXPECT_TRUE(file.HasWriteFailed());
+    EXPECT_TRUE(file.Close());
+}
+
+TEST_F(StdioFileTest, AFailedCloseIsAnswered) {
+    const auto path = m_dir / "lost.txt";
+    CStdioFile file;
+    CStdioFile::FailNextClose();
+    ASSERT_TRUE(file.Open(path, CStdioFile::modeWrite | CStdioFile::modeCreate));
+    EXPECT_TRUE(file.WriteString("buffered\n"));
+    EXPECT_FALSE(file.HasWriteFailed());
+    EXPECT_FALSE(file.Close());
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_TRUE(file.Close()); // nothing open any more
+
+    ASSERT_TRUE(file.Open(path, CStdioFile::modeWrite | CStdioFile::modeCreate));
+    EXPECT_TRUE(file.Close());
+}
+
 } // namespace

@@ -93,6 +93,19 @@ TEST_F(AutosamplerViewTest, ItsFirstDisplayGivesAFreshInstallationItsBedLayout) 
     EXPECT_TRUE(std::filesystem::exists(GetLayoutIndexFile()));
 }
 
+TEST_F(AutosamplerViewTest, ABedLayoutIndexThatCannotBeWrittenIsReportedBeforeTheFirstDisplay) {
+    // A rack file, and an index that is damaged and so cannot be rebuilt.
+    testsupport::WriteBytes(harness.Root().File("Racks/One.lumoram41"),
+                            "[Parameters]\nColumns=1\n");
+    testsupport::WriteBytes(GetLayoutIndexFile(), std::string("[Current Bed Layouts]\n\0", 23));
+    user.ExpectBox("Failed to write bed layout index: " + GetLayoutIndexFile());
+    win::SetRealSleep(false);
+    Show();
+    win::SetRealSleep(true);
+    EXPECT_EQ(user.Boxes().back().icon, win::MessageBoxIcon::Warning);
+    EXPECT_EQ(view->GetActivePageIndex(), 0); // the view is shown all the same
+}
+
 TEST_F(AutosamplerViewTest, LeavingAPageStoresItAndTheNextPageShowsTheMethod) {
     CAutosamplerWashM48 wash;
     wash.SetWashCycles(4);

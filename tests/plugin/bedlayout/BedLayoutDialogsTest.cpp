@@ -14,6 +14,7 @@
 #include "tests/support/ExpectAllDone.h"
 #include "tests/support/HostWindow.h"
 
+#include "platform/base/AtomicFile.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/SystemInfo.h"
@@ -30,6 +31,7 @@ namespace {
 using bedlayouttest::CurrentBed;
 using bedlayouttest::LoadDatabase;
 using bedlayouttest::MakeLayout;
+using bedlayouttest::Outcome;
 using simuser::SimulatedUser;
 using testsupport::HostWindow;
 
@@ -47,13 +49,13 @@ protected:
         win::SetRealSleep(false);
         // The standard plates and the default layout, then three more
         // layouts; the index is rebuilt so that it lists them by name.
-        ASSERT_EQ(EnsureBedLayoutFiles(), 1);
+        ASSERT_EQ(Outcome(EnsureBedLayoutFiles()), "");
         BedLayoutDB db;
         db.AddLayout(MakeLayout("Alpha", {"96 Well 2mL Plate", "24 Well 2mL Plate"}));
         db.AddLayout(MakeLayout("Beta", {"48 Well 2mL Plate*"}));
         db.AddLayout(MakeLayout("Gamma", {"384 Well 80uL Plate"}));
         bedlayouttest::SaveDatabase(db, 0);
-        ASSERT_EQ(EnsureBedLayoutFiles(), 1);
+        ASSERT_EQ(Outcome(EnsureBedLayoutFiles()), "");
         ASSERT_EQ(CurrentBed(), kDefault);
     }
     void TearDown() override {
@@ -329,7 +331,7 @@ TEST_F(BedLayoutDialogsTest, RenamingToATakenNameStoresOnlyTheFirstOfThem) {
 TEST_F(BedLayoutDialogsTest, TheCurrentLayoutIsStoredAtOnceAndPutBackOnCancel) {
     // A stored layout whose first position holds no plate.
     WriteRack("Empty", "[Parameters]\nColumns=1\nRows In Columns=1,\nColumn1=,\n");
-    ASSERT_EQ(EnsureBedLayoutFiles(), 1);
+    ASSERT_EQ(Outcome(EnsureBedLayoutFiles()), "");
     RunBedLayout([&](SimulatedUser& u, win::HWND) {
         u.Choose("Current Layout:", "Gamma");
         EXPECT_EQ(CurrentBed(), "Gamma");
@@ -361,6 +363,50 @@ TEST_F(BedLayoutDialogsTest, AChosenCurrentLayoutStaysAfterOk) {
     });
     EXPECT_EQ(host.notices, 1);
     EXPECT_EQ(CurrentBed(), "Beta");
+}
+
+TEST_F(BedLayoutDialogsTest, ACurrentLayoutThatCannotBeStoredIsReportedAndTakenBack) {
+    RunBedLayout([&](SimulatedUser& u, win::HWND) {
+        base::FailNextAtomicWrite();
+        u.ExpectBox("Failed to store current bed layout: Gamma");
+        u.Choose("Current Layout:", "Gamma");
+        EXPECT_EQ(u.Selection("Current Layout:"), kDefault);
+        EXPECT_EQ(CurrentBed(), kDefault);
+        u.Choose("Current Layout:", "Beta"); // the next one is stored
+        EXPECT_EQ(CurrentBed(), "Beta");
+        u.Click("Cancel");
+    });
+    EXPECT_EQ(user.Boxes().front().icon, win::MessageBoxIcon::Warning);
+    EXPECT_EQ(CurrentBed(), kDefault);
+}
+
+TEST_F(BedLayoutDialogsTest, ASaveAfterOkThatFailsIsReported) {
+    const auto before = StoredFiles();
+    // The first file the save writes is the default layout's, which the
+    // start-up check stored in a form the save writes anew; Delta's comes
+    // after it.
+    user.ExpectBox("Failed to save bed layout: " + kDefault);
+    RunBedLayout([&](SimulatedUser& u, win::HWND) {
+        u.Choose("Bed Layouts:", "Gamma");
+        u.Type("edit:1", "Delta");
+        u.Click("U");
+        base::FailNextAtomicWrite();
+        u.Click("OK");
+    });
+    EXPECT_EQ(StoredFiles(), before); // Gamma is kept, and Delta is not left behind
+    EXPECT_EQ(user.Boxes().back().icon, win::MessageBoxIcon::Warning);
+}
+
+TEST_F(BedLayoutDialogsTest, AnIndexThatCannotBeRebuiltOnOpeningIsReported) {
+    const std::string damaged = PlateIndexText() + std::string("\0", 1);
+    WritePlateIndex(damaged);
+    user.ExpectBox("Failed to write plate index: " + PlateIndexFile().string());
+    RunBedLayout([&](SimulatedUser& u, win::HWND) {
+        EXPECT_EQ(u.Items("Current Layout:"),
+                  (std::vector<std::string>{"Alpha", "Beta", kDefault, "Gamma"}));
+        u.Click("Cancel");
+    });
+    EXPECT_EQ(PlateIndexText(), damaged);
 }
 
 TEST_F(BedLayoutDialogsTest, WithoutLayoutsTheSheetOffersNothingToChange) {

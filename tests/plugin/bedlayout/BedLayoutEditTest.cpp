@@ -20,6 +20,7 @@ namespace {
 using bedlayouttest::CurrentBed;
 using bedlayouttest::LoadDatabase;
 using bedlayouttest::MakeLayout;
+using bedlayouttest::Outcome;
 using bedlayouttest::PlateText;
 using bedlayouttest::SaveDatabase;
 using testsupport::HostWindow;
@@ -43,7 +44,7 @@ protected:
 };
 
 TEST_F(BedLayoutEditTest, AFreshInstallationGetsTheStandardPlatesAndTheDefaultLayout) {
-    EXPECT_EQ(EnsureBedLayoutFiles(), 1);
+    EXPECT_EQ(Outcome(EnsureBedLayoutFiles()), "");
 
     EXPECT_EQ(testsupport::ReadBytes(RackFile(kDefaultLayout)), "[Parameters]\n"
                                                                 "Columns=4\n"
@@ -70,7 +71,7 @@ TEST_F(BedLayoutEditTest, AFreshInstallationGetsTheStandardPlatesAndTheDefaultLa
     // From then on the check only rebuilds the indexes, in listing order.
     WriteRack("Another", "[Parameters]\nColumns=1\nColumn1=A,\n");
     std::filesystem::remove(PlateFile("96 Well 1mL Plate"));
-    EXPECT_EQ(EnsureBedLayoutFiles(), 1);
+    EXPECT_EQ(Outcome(EnsureBedLayoutFiles()), "");
     EXPECT_EQ(IndexText(), "[Current Bed Layouts]\nTotal=2\n1=Another\n"
                            "2=Four Position 96 Well 700uL Plate\n"
                            "Current Bed=Four Position 96 Well 700uL Plate\n");
@@ -112,7 +113,7 @@ TEST_F(BedLayoutEditTest, ASaveWritesTheLayoutsAndThenPostsOneNotice) {
     std::map<std::string, std::string> atNotice;
     host.onNotice = [&] { atNotice = StoredFiles(); };
 
-    EXPECT_EQ(edit.SaveBedLayoutDB(edited), 1);
+    EXPECT_EQ(Outcome(edit.SaveBedLayoutDB(edited)), "");
     EXPECT_EQ(host.Queued(), 1u); // posted, not sent
     EXPECT_EQ(host.notices, 0);
     win::PumpMessages();
@@ -141,13 +142,13 @@ TEST_F(BedLayoutEditTest, ASaveMovesTheCurrentBedOffALayoutThatIsGone) {
     BedLayoutDB edited = edit.GetBedLayoutDB();
     edited.GetLayout(1)->SetName("Two renamed");
     edited.RemoveLayout(0);
-    EXPECT_EQ(edit.SaveBedLayoutDB(edited), 1);
+    EXPECT_EQ(Outcome(edit.SaveBedLayoutDB(edited)), "");
     EXPECT_EQ(CurrentBed(), "Two renamed");
 
     // Saved without any layout: the current bed stays; nothing is listed.
     CBedLayoutEdit empty;
     EXPECT_EQ(empty.LoadBedLayoutDB(), 2);
-    EXPECT_EQ(empty.SaveBedLayoutDB(BedLayoutDB()), 1);
+    EXPECT_EQ(Outcome(empty.SaveBedLayoutDB(BedLayoutDB())), "");
     EXPECT_EQ(IndexText(), "[Current Bed Layouts]\nTotal=0\nCurrent Bed=Two renamed\n");
     EXPECT_EQ(NumberOfRacks(kBedLayoutFamilyKey), 0);
 }
@@ -158,13 +159,13 @@ TEST_F(BedLayoutEditTest, ACancelledEditWritesNothingButPutsBackTheCurrentBed) {
     CBedLayoutEdit edit;
     edit.LoadBedLayoutDB();
     const auto before = StoredFiles();
-    EXPECT_EQ(edit.CancelBedLayoutEdit(), 1);
+    EXPECT_EQ(Outcome(edit.CancelBedLayoutEdit()), "");
     EXPECT_EQ(StoredFiles(), before);
 
     // The dialogs chose another current bed and the edit is cancelled.
     CM41RackControl rack;
     ASSERT_EQ(rack.SetCurrentBed("Three"), 1);
-    EXPECT_EQ(edit.CancelBedLayoutEdit(), 1);
+    EXPECT_EQ(Outcome(edit.CancelBedLayoutEdit()), "");
     EXPECT_EQ(CurrentBed(), "Two");
     EXPECT_EQ(StoredFiles(), before);
     EXPECT_EQ(host.Queued(), 0u);
@@ -179,8 +180,9 @@ TEST_F(BedLayoutEditTest, ASaveThatFailsPartWayKeepsEveryStoredLayout) {
     edited.GetLayout(1)->SetName("Renamed"); // Two would be deleted
     edited.RemoveLayout(2);                  // and so would Three
 
-    base::FailNextAtomicWrite(); // the first rack file key of the save
-    EXPECT_EQ(edit.SaveBedLayoutDB(edited), 0);
+    base::FailNextAtomicWrite(); // the first rack file the save changes
+    EXPECT_EQ(Outcome(edit.SaveBedLayoutDB(edited)), "Failed to save bed layout: Renamed");
+    EXPECT_FALSE(std::filesystem::exists(RackFile("Renamed"))); // no part of it either
     EXPECT_EQ(IndexText(), before.at(IndexFile().string()));
     EXPECT_EQ(testsupport::ReadBytes(RackFile("Two")), before.at(RackFile("Two").string()));
     EXPECT_EQ(testsupport::ReadBytes(RackFile("Three")), before.at(RackFile("Three").string()));
@@ -190,10 +192,54 @@ TEST_F(BedLayoutEditTest, ASaveThatFailsPartWayKeepsEveryStoredLayout) {
     // is deleted either.
     const std::string damaged = before.at(IndexFile().string()) + std::string("\0", 1);
     WriteIndex(damaged);
-    EXPECT_EQ(edit.SaveBedLayoutDB(edited), 0);
+    EXPECT_EQ(Outcome(edit.SaveBedLayoutDB(edited)),
+              "Failed to write bed layout index: " + IndexFile().string());
     EXPECT_EQ(IndexText(), damaged);
     EXPECT_TRUE(std::filesystem::exists(RackFile("Two")));
     EXPECT_TRUE(std::filesystem::exists(RackFile("Three")));
+
+    // Repaired, the same save goes through.
+    WriteIndex(before.at(IndexFile().string()));
+    EXPECT_EQ(Outcome(edit.SaveBedLayoutDB(edited)), "");
+    EXPECT_EQ(IndexText(), "[Current Bed Layouts]\nTotal=2\n1=One\n2=Renamed\n"
+                           "Current Bed=One\n"); // Two is gone
+    EXPECT_FALSE(std::filesystem::exists(RackFile("Two")));
+}
+
+TEST_F(BedLayoutEditTest, ARackFileTheSaveCannotDeleteIsNamed) {
+    StoreThree();
+    CBedLayoutEdit edit;
+    edit.LoadBedLayoutDB();
+    BedLayoutDB edited = edit.GetBedLayoutDB();
+    edited.RemoveLayout(2); // Three goes
+    FailNextRackFileDelete();
+    EXPECT_EQ(Outcome(edit.SaveBedLayoutDB(edited)),
+              "Failed to delete bed layout file: " + RackFile("Three").string());
+    EXPECT_EQ(IndexText(), "[Current Bed Layouts]\nTotal=2\n1=One\n2=Two\nCurrent Bed=Two\n");
+    EXPECT_TRUE(std::filesystem::exists(RackFile("Three"))); // the next rebuild lists it again
+}
+
+TEST_F(BedLayoutEditTest, ACurrentBedTheCancelCannotPutBackIsNamed) {
+    StoreThree();
+    CBedLayoutEdit edit;
+    edit.LoadBedLayoutDB();
+    CM41RackControl rack;
+    ASSERT_EQ(rack.SetCurrentBed("Three"), 1); // chosen in the dialogs
+    base::FailNextAtomicWrite();
+    EXPECT_EQ(Outcome(edit.CancelBedLayoutEdit()),
+              "Failed to store current bed layout: Two\nThe current bed layout is now One.");
+    EXPECT_EQ(CurrentBed(), "One");
+}
+
+TEST_F(BedLayoutEditTest, WhatTheStartUpCheckCannotStoreIsNamed) {
+    base::FailNextAtomicWrite(); // the first standard plate file
+    EXPECT_EQ(Outcome(EnsureBedLayoutFiles()),
+              "Failed to write standard plate files: " + PlateDir().string() + "/");
+    EXPECT_EQ(CurrentBed(), kDefaultLayout); // the rest is stored
+
+    WriteIndex(IndexText() + std::string("\0", 1)); // damaged: it cannot be rewritten
+    EXPECT_EQ(Outcome(EnsureBedLayoutFiles()),
+              "Failed to write bed layout index: " + IndexFile().string());
 }
 
 TEST_F(BedLayoutEditTest, LayoutsListedAfterTheLoadOutliveTheSave) {
@@ -206,7 +252,7 @@ TEST_F(BedLayoutEditTest, LayoutsListedAfterTheLoadOutliveTheSave) {
     CM41RackControl rack;
     ASSERT_EQ(rack.GetRecordSet().RebuildLayoutIndex(), 1);
 
-    EXPECT_EQ(edit.SaveBedLayoutDB(edit.GetBedLayoutDB()), 1);
+    EXPECT_EQ(Outcome(edit.SaveBedLayoutDB(edit.GetBedLayoutDB())), "");
     EXPECT_EQ(IndexText(), "[Current Bed Layouts]\nTotal=4\n1=Added\n2=One\n3=Two\n4=Three\n"
                            "Current Bed=Two\n");
     EXPECT_EQ(testsupport::ReadBytes(RackFile("Added")),
@@ -222,7 +268,7 @@ TEST_F(BedLayoutEditTest, RackFilesThatCannotBeStoredBackAreNeverTouched) {
 
     CBedLayoutEdit edit;
     ASSERT_EQ(edit.LoadBedLayoutDB(), 4);
-    EXPECT_EQ(edit.SaveBedLayoutDB(edit.GetBedLayoutDB()), 1);
+    EXPECT_EQ(Outcome(edit.SaveBedLayoutDB(edit.GetBedLayoutDB())), "");
     EXPECT_EQ(testsupport::ReadBytes(RackFile("Seven")), seven);
     EXPECT_EQ(IndexText(), "[Current Bed Layouts]\nTotal=3\n1=One\n2=Three\n3=Two\n"
                            "Current Bed=Two\n");
@@ -232,7 +278,9 @@ TEST_F(BedLayoutEditTest, RackFilesThatCannotBeStoredBackAreNeverTouched) {
     again.LoadBedLayoutDB();
     BedLayoutDB edited = again.GetBedLayoutDB();
     edited.AddLayout(MakeLayout("Seven", {"96 Well 700uL Plate"}));
-    EXPECT_EQ(again.SaveBedLayoutDB(edited), 0);
+    EXPECT_EQ(Outcome(again.SaveBedLayoutDB(edited)),
+              "Failed to save bed layout: Seven (its rack file cannot be stored back by this "
+              "editor and is kept as it is)");
     EXPECT_EQ(testsupport::ReadBytes(RackFile("Seven")), seven);
     EXPECT_EQ(LoadDatabase().GetLayoutCount(), 4);
 }

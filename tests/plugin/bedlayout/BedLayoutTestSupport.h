@@ -10,6 +10,8 @@
 
 #include "tests/support/Scratch.h"
 
+#include "platform/base/Status.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,18 +48,26 @@ inline BedLayoutDB LoadDatabase() {
 }
 
 // Replaces the `loaded` stored records by the database, cleaned up.
-inline void SaveDatabase(BedLayoutDB db, int loaded) {
+// Nonzero when every record was deleted and added.
+inline int SaveDatabase(BedLayoutDB db, int loaded) {
     CBedRecordSet records;
+    bool ok = true;
     for (int i = 0; i < loaded; ++i) {
         records.MoveFirst();
-        records.DeleteRecord();
+        ok = records.DeleteRecord() != 0 && ok;
     }
     db.CleanUp(true);
     for (const BedLayout& layout : db.GetLayouts()) {
         records.SetLayout(layout);
         records.RecordFromLayout();
-        records.AddRecord();
+        ok = records.AddRecord() != 0 && ok;
     }
+    return ok ? 1 : 0;
+}
+
+// "" for a success, else the failure's message.
+inline std::string Outcome(const base::Status& status) {
+    return status.IsOk() ? std::string() : status.Message();
 }
 
 // The stored current bed, "(none)" when there is none.

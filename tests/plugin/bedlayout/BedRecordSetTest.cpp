@@ -1,5 +1,7 @@
 #include "plugin/bedlayout/CBedRecordSet.h"
 
+#include "platform/base/AtomicFile.h"
+#include "platform/hostlibs/inletutil/RackFiles.h"
 #include "plugin/bedlayout/LayoutIndexFile.h"
 #include "tests/plugin/bedlayout/BedLayoutTestSupport.h"
 
@@ -102,6 +104,56 @@ TEST_F(BedRecordSetTest, DeletingTheSecondOfThreeKeepsTheOthersInOrder) {
     records.MoveFirst();
     EXPECT_EQ(records.DeleteRecord(), 1);
     EXPECT_FALSE(std::filesystem::exists(RackFile("One")));
+}
+
+TEST_F(BedRecordSetTest, ARackFileThatCannotBeDeletedIsAnsweredAndListedAgain) {
+    BedLayoutDB db;
+    db.AddLayout(MakeLayout("One", {"96 Well 700uL Plate"}));
+    db.AddLayout(MakeLayout("Two", {"96 Well 700uL Plate"}));
+    ASSERT_EQ(SaveDatabase(db, 0), 1);
+
+    CBedRecordSet records;
+    records.MoveFirst();
+    FailNextRackFileDelete();
+    EXPECT_EQ(records.DeleteRecord(), 0);
+    EXPECT_EQ(IndexText(), "[Current Bed Layouts]\nTotal=1\n1=Two\n");
+    EXPECT_TRUE(std::filesystem::exists(RackFile("One")));
+    EXPECT_EQ(records.RebuildLayoutIndex(), 1);
+    EXPECT_EQ(LoadDatabase(), db);
+}
+
+TEST_F(BedRecordSetTest, ARecordIsWrittenWholeOrNotAtAll) {
+    const std::string stored = "[Parameters]\nColumns=1\nVendor=x\nColumn1=A,\n[Other]\nk=v\n";
+    WriteRack("Stored", stored);
+    CBedRecordSet records;
+    records.SetLayout(MakeLayout("Stored", {"B*", "C"}));
+    records.RecordFromLayout();
+    base::FailNextAtomicWrite();
+    EXPECT_EQ(records.WriteRecord(), 0);
+    EXPECT_EQ(testsupport::ReadBytes(RackFile("Stored")), stored);
+
+    records.SetLayoutName("Fresh");
+    base::FailNextAtomicWrite();
+    EXPECT_EQ(records.WriteRecord(), 0);
+    EXPECT_FALSE(std::filesystem::exists(RackFile("Fresh")));
+
+    // Written, the file keeps the keys and sections that are not the
+    // record's.
+    records.SetLayoutName("Stored");
+    EXPECT_EQ(records.WriteRecord(), 1);
+    EXPECT_EQ(testsupport::ReadBytes(RackFile("Stored")), "[Parameters]\n"
+                                                          "Columns=2\n"
+                                                          "Rows In Columns=1,1,\n"
+                                                          "Column1=B,\n"
+                                                          "Column2=C,\n"
+                                                          "Column3=\n"
+                                                          "Column4=\n"
+                                                          "Number Of Plates=4\n"
+                                                          "PlateLogin1=P,\n"
+                                                          "PlateLogin2=0,\n"
+                                                          "Vendor=x\n"
+                                                          "[Other]\n"
+                                                          "k=v\n");
 }
 
 TEST_F(BedRecordSetTest, AddingAKnownNameRewritesItsFileOnly) {

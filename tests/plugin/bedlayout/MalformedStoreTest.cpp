@@ -130,7 +130,7 @@ TEST_F(MalformedStoreTest, RackFilesThatCannotBeEditedHereOutliveASave) {
     for (const auto& [name, text] : kept) {
         EXPECT_EQ(testsupport::ReadBytes(RackFile(name)), text) << name;
     }
-    records.RebuildLayoutIndex();
+    EXPECT_EQ(records.RebuildLayoutIndex(), 1);
     BedLayoutDB reloaded = LoadDatabase();
     EXPECT_EQ(reloaded.GetLayoutCount(), 7);
     EXPECT_EQ(*reloaded.GetLayout(reloaded.FindLayout("Normal", false, 0)),

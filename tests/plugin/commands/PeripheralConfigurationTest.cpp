@@ -5,6 +5,7 @@
 #include "tests/support/ExpectAllDone.h"
 #include "tests/support/Scratch.h"
 
+#include "platform/base/AtomicFile.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/storage/Registry.h"
 #include "platform/win/Messages.h"
@@ -95,6 +96,41 @@ TEST_F(PeripheralConfigurationTest, ClearingPresentKeepsTheStoredPrimaryFlow) {
     EXPECT_EQ(CPeripheralConfiguration().DoModal(), win::IDOK);
     EXPECT_EQ(Stored("MD P84 Present"), 0);
     EXPECT_EQ(Stored("P84 Flow Primary"), 1);
+}
+
+TEST_F(PeripheralConfigurationTest, AFailedSaveIsReportedAndTheDialogStaysOpen) {
+    // Every value there, so that opening writes nothing and OK writes only
+    // what changed.
+    for (const char* name :
+         {"MD P84 Present", "Auxiliary Valve 1 Present", "Auxiliary Valve 2 Present",
+          "Auxiliary Valve 3 Present", "temp\\Last Method Type in Editor"}) {
+        Set(name, 0);
+    }
+    user.OnModal([this](simuser::SimulatedUser& u, win::HWND) {
+        u.Click("Auxiliary Valve 2");
+        u.Click("Auxiliary Valve 3");
+        base::FailNextAtomicWrite(); // the first value OK changes
+        u.ExpectBox("Failed to save peripheral configuration: Auxiliary Valve 2 Present");
+        u.Click("OK");
+        EXPECT_EQ(Stored("Auxiliary Valve 3 Present"), 0); // nothing after it either
+        EXPECT_TRUE(u.IsChecked("Auxiliary Valve 2"));     // still open, as it was
+        u.Click("OK");
+    });
+    EXPECT_EQ(CPeripheralConfiguration().DoModal(), win::IDOK);
+    EXPECT_EQ(user.Boxes().back().icon, win::MessageBoxIcon::Warning);
+    EXPECT_EQ(Stored("Auxiliary Valve 2 Present"), 1);
+    EXPECT_EQ(Stored("Auxiliary Valve 3 Present"), 1);
+
+    // Cancel after a failed OK stores nothing more.
+    user.OnModal([](simuser::SimulatedUser& u, win::HWND) {
+        u.Click("Auxiliary Valve 1");
+        base::FailNextAtomicWrite();
+        u.ExpectBox("Failed to save peripheral configuration: Auxiliary Valve 1 Present");
+        u.Click("OK");
+        u.Click("Cancel");
+    });
+    EXPECT_EQ(CPeripheralConfiguration().DoModal(), win::IDCANCEL);
+    EXPECT_EQ(Stored("Auxiliary Valve 1 Present"), 0);
 }
 
 TEST_F(PeripheralConfigurationTest, CancelStoresNothing) {

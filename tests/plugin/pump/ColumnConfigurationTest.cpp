@@ -4,6 +4,7 @@
 
 #include "tests/support/Scratch.h"
 
+#include "platform/base/AtomicFile.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/storage/Registry.h"
 #include "platform/win/Messages.h"
@@ -55,6 +56,24 @@ TEST_F(ColumnConfigurationTest, SixPositionsShowAndWriteBackSixNames) {
     EXPECT_EQ(Stored(4), "A column name longer");
     EXPECT_EQ(Stored(6), "Column 6");
     user.ClearFailures(); // the read-only field refused the typing, as expected
+}
+
+TEST_F(ColumnConfigurationTest, ANameThatCannotBeStoredIsReported) {
+    SetColumnType(2);
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(registry.Write(kConfig + "Column " + std::to_string(n), "Old").IsOk());
+    }
+    user.OnModal([](simuser::SimulatedUser& u, win::HWND) {
+        u.Type("Column 1", "New 1");
+        u.Type("Column 3", "New 3");
+        base::FailNextAtomicWrite(); // column 1's name
+        u.Click("OK");
+    });
+    user.ExpectBox("Failed to save column configuration: Column 1");
+    EXPECT_EQ(RunColumnConfiguration(), win::IDOK);
+    EXPECT_EQ(user.Boxes().back().icon, win::MessageBoxIcon::Warning);
+    EXPECT_EQ(Stored(1), "Old");
+    EXPECT_EQ(Stored(3), "Old"); // nothing after the first that failed
 }
 
 TEST_F(ColumnConfigurationTest, CancelWritesNothing) {

@@ -115,10 +115,12 @@ public:
 
     // The installation's settings.
     static void SetOvenMake(const std::string& make) {
-        WriteRegistryPath(InstrumentMakePath("OVEN"), make);
+        EXPECT_EQ(WriteRegistryPath(InstrumentMakePath("OVEN"), make), 1);
     }
     static void SetTempControlledAutosampler(bool controlled) {
-        WriteRegistryPath(TempControlledAutosamplerPath(), std::int32_t{controlled ? 1 : 0});
+        EXPECT_EQ(
+            WriteRegistryPath(TempControlledAutosamplerPath(), std::int32_t{controlled ? 1 : 0}),
+            1);
     }
 
 private:

@@ -132,6 +132,8 @@ public:
     CLumoraM48Method& Method() { return *Data().GetMethod(); }
     CLumoraM48ViewsData& Data() { return *m_document.GetViewsData(); }
     CLumoraM41ViewsDoc& Document() { return m_document; }
+    // The data root the harness made for the test.
+    const testsupport::ScratchRoot& Root() const { return m_root; }
     CGenericPropertyView& View() { return *m_view; }
     simuser::SimulatedUser& User() { return m_user; }
     CGenericFrame& Frame() { return m_frame; }

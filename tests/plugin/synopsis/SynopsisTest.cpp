@@ -51,7 +51,7 @@ protected:
         CMDSynopsisFile file;
         EXPECT_TRUE(file.Open(path, afx::CStdioFile::modeWrite | afx::CStdioFile::modeCreate));
         write(file);
-        file.Close();
+        EXPECT_TRUE(file.Close());
         return testsupport::ReadBytes(path);
     }
     testsupport::ScratchDir root;
@@ -66,6 +66,19 @@ TEST_F(SynopsisFileTest, BlankAndCountLines) {
               "The gradient timetable contains 12 entries which are :\r\n");
     CMDSynopsisFile closed;
     EXPECT_EQ(closed.WriteLine("nowhere"), 1); // not open: nothing, and no complaint
+}
+
+TEST_F(SynopsisFileTest, ALineThatCannotBeWrittenAnswers0AndStaysFailed) {
+    CMDSynopsisFile file;
+    afx::CStdioFile::FailWritesAfter(4);
+    ASSERT_TRUE(
+        file.Open(root.File("full.txt"), afx::CStdioFile::modeWrite | afx::CStdioFile::modeCreate));
+    EXPECT_EQ(file.WriteLine("a"), 1);
+    EXPECT_FALSE(file.HasWriteFailed());
+    EXPECT_EQ(file.WriteLine("b"), 0); // the disk takes its "b" only
+    EXPECT_TRUE(file.HasWriteFailed());
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(testsupport::ReadBytes(root.File("full.txt")), "a\r\nb");
 }
 
 class SynopsisBuildTest : public ::testing::Test {
@@ -110,6 +123,47 @@ TEST_F(SynopsisBuildTest, AFileThatCannotBeCreatedIsReportedAndNoViewerStarts) {
     EXPECT_FALSE(display.Build(document, method));
     EXPECT_TRUE(launcher.requests.empty());
     EXPECT_TRUE(user.VerifyAllDone());
+}
+
+// A disk that fills while the synopsis is written, and one that cannot take
+// the buffered rest when the file is closed.
+const std::function<void()> kWriteFaults[] = {
+    [] { afx::CStdioFile::FailWritesAfter(60); },
+    [] { afx::CStdioFile::FailNextClose(); },
+};
+
+TEST_F(SynopsisBuildTest, ASynopsisNotWrittenWholeIsReportedAndRemoved) {
+    const std::string document = root.File("run.l48");
+    const std::string expected = root.File("RUN.L48.TXT");
+    ASSERT_TRUE(display.Build(document, method));
+    for (const auto& fault : kWriteFaults) {
+        testsupport::WriteBytes(expected, "an old synopsis");
+        fault();
+        user.ExpectBox("Failed to write synopsis file: " + expected);
+        EXPECT_FALSE(display.Build(document, method));
+        EXPECT_FALSE(std::filesystem::exists(expected));
+        EXPECT_EQ(user.Boxes().back().icon, win::MessageBoxIcon::Warning);
+    }
+    EXPECT_TRUE(user.VerifyAllDone());
+    ASSERT_TRUE(display.Build(document, method)); // the next one is whole again
+    EXPECT_NE(testsupport::ReadBytes(expected).find("External Event Timetable"), std::string::npos);
+}
+
+TEST_F(SynopsisBuildTest, NoViewerShowsASynopsisNotWrittenWhole) {
+    CLumoraM48ViewsData data;
+    data.GetMethod()->GetMultiDimMethod()->SetMDMethodType(
+        LumoraM41MDMethodTypes::MD_COMPREHENSIVE_STEP);
+    const std::string file = root.File("Comprehensive Two Dimension Step Temp Synopsis.TXT");
+    for (const auto& fault : kWriteFaults) {
+        fault();
+        user.ExpectBox("Failed to write synopsis file: " + file);
+        data.BuildSynopsisFile();
+        EXPECT_TRUE(launcher.requests.empty());
+    }
+    EXPECT_TRUE(user.VerifyAllDone());
+    data.BuildSynopsisFile();
+    ASSERT_EQ(launcher.requests.size(), 1u);
+    EXPECT_EQ(launcher.requests[0].args, std::vector<std::string>{file});
 }
 
 TEST_F(SynopsisBuildTest, TheViewerGetsTheFileAsOneArgument) {
