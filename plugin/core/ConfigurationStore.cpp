@@ -136,6 +136,10 @@ bool StoreMDP84Present(bool present) {
     return WriteInt("\\Configuration\\MD P84 Present", present ? 1 : 0);
 }
 
+bool StoreLastMethodTypeInEditor(std::int32_t type) {
+    return WriteInt("\\Configuration\\temp\\Last Method Type in Editor", type);
+}
+
 bool StoreP84FlowPrimary(bool primary) {
     return WriteInt("\\Configuration\\P84 Flow Primary", primary ? 1 : 0);
 }

@@ -51,6 +51,7 @@ void SetLastMethodTypeInEditor(std::int32_t type);
 [[nodiscard]] bool StoreAuxValvePresent(int n, bool present);
 [[nodiscard]] bool StoreMDP84Present(bool present);
 [[nodiscard]] bool StoreP84FlowPrimary(bool primary);
+[[nodiscard]] bool StoreLastMethodTypeInEditor(std::int32_t type);
 
 // The key below the machine-wide root under which the values lie.
 extern const char* const kLumoraM48ConfigurationKey;

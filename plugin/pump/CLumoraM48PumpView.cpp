@@ -56,6 +56,9 @@ bool IsOneDimensionGroup(EDITOR_MODE mode) {
 
 const std::string CLumoraM48PumpView::s_strP84Required =
     "Method requires Lumora P84µ HPLC Pump to be configured in order to run properly.";
+const std::string CLumoraM48PumpView::s_strTypeNotStored =
+    "Failed to save the configuration: Last Method Type in Editor. The pages may not fit the "
+    "method.";
 const std::string CLumoraM48PumpView::s_strValveRequired =
     "Method requires Auxiliary Valve 1 to be configured in order to run properly.";
 
@@ -165,9 +168,11 @@ void CLumoraM48PumpView::InitSecDimView() {
 
 void CLumoraM48PumpView::OnInitialUpdate() {
     auto* data = dynamic_cast<CLumoraM48ViewsData*>(GetData());
-    if (data != nullptr) {
-        // From here on the editor mode follows this method.
-        SetLastMethodTypeInEditor(data->GetMethod()->GetMultiDimMethod()->GetMDMethodType());
+    if (data != nullptr &&
+        !StoreLastMethodTypeInEditor(data->GetMethod()->GetMultiDimMethod()->GetMDMethodType())) {
+        // From here on the editor mode follows the stored type; without it
+        // the pages follow the method edited before.
+        afx::AfxMessageBox(s_strTypeNotStored, win::MB_OK | win::MB_ICONWARNING);
     }
     SetBorderWidth(0);
     InitSecDimView();

@@ -48,6 +48,8 @@ public:
     // The texts of the hardware check.
     static const std::string s_strP84Required;
     static const std::string s_strValveRequired;
+    // The warning when the method's type cannot be stored for the editor.
+    static const std::string s_strTypeNotStored;
 
     // The pages of the mode the configuration gives now, and the
     // second-dimension view.

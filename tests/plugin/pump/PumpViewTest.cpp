@@ -16,6 +16,7 @@
 
 #include "host/app/HostSession.h"
 #include "platform/afx/WinApp.h"
+#include "platform/base/AtomicFile.h"
 #include "platform/hostlibs/inletutil/InletMessages.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/simuser/SimulatedUser.h"
@@ -140,6 +141,18 @@ TEST_F(PumpViewTest, TheMultiDimensionCommandRebuildsThePagesForTheConfiguration
     SetMDP84Present(false);
     Pump()->ConfigurePages();
     EXPECT_EQ(Tabs(), kSingleTabs);
+}
+
+TEST_F(PumpViewTest, AMethodTypeThatCannotBeStoredForTheEditorIsReported) {
+    SetMDP84Present(true);
+    const std::string file = SavedMethod("step");
+    SavedMethod("single"); // the editor's type is 0 now; the step method changes it
+    base::FailNextAtomicWrite();
+    user.ExpectBox(CLumoraM48PumpView::s_strTypeNotStored);
+    ASSERT_FALSE(host.Open(file));
+    ASSERT_FALSE(user.Boxes().empty());
+    EXPECT_EQ(user.Boxes().back().icon, win::MessageBoxIcon::Warning);
+    EXPECT_EQ(GetLastMethodTypeInEditor(), MD_SINGLE_OR_CUSTOM);
 }
 
 TEST_F(PumpViewTest, RemoveConfigPageTakesOnlyAnExactCaption) {
