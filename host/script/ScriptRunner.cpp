@@ -10,6 +10,7 @@
 #include "platform/win/Timers.h"
 #include "platform/win/UserInterface.h"
 #include "platform/win/Window.h"
+#include "platform/win/controls/Lamp.h"
 
 #include <filesystem>
 #include <fstream>
@@ -493,9 +494,31 @@ bool ScriptRunner::CommandExpect(const std::vector<std::string>& w) {
     auto flag = [&](bool state, const char* yes, const char* no) {
         return needs(0) && m_result.ok && Check(state, what + yes, no);
     };
+    if (property == "absent") {
+        return needs(0) && m_result.ok &&
+               Check(!m_user.Exists(target), what + "absent", "it is there");
+    }
     const win::HWND hwnd = m_user.Find(target);
     if (!m_result.ok) {
         return false;
+    }
+    if (property == "lit" || property == "unlit" || property == "colour") {
+        const auto* lamp = win::GetControlAs<win::Lamp>(hwnd);
+        if (lamp == nullptr) {
+            return Fail(Quoted(shown) + " is not a lamp");
+        }
+        if (property != "colour") {
+            return property == "lit" ? flag(lamp->IsLit(), "lit", "unlit")
+                                     : flag(!lamp->IsLit(), "unlit", "lit");
+        }
+        if (!needs(1)) {
+            return false;
+        }
+        // What a person sees: the lit colour while lit, else the lamp's own.
+        const win::Colour colour = lamp->IsLit() ? lamp->GetLitColour() : lamp->GetBackColour();
+        const std::string found = std::to_string(colour.red) + "," + std::to_string(colour.green) +
+                                  "," + std::to_string(colour.blue);
+        return Check(found == value(0), what + "colour " + value(0), found);
     }
 
     if (property == "text") {
