@@ -5,6 +5,7 @@
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/simuser/SurfaceDump.h"
 #include "platform/simuser/Target.h"
+#include "platform/simuser/Visibility.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Styles.h"
@@ -109,7 +110,7 @@ std::optional<SimulatedUser::Reached> SimulatedUser::Reach(const std::string& ta
             break;
         }
     }
-    if (!win::IsWindowVisible(control)) {
+    if (!SeenByPerson(control)) {
         Fail(cannot + "it is hidden");
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "platform/simuser/ControlKind.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/simuser/SurfaceDump.h"
+#include "platform/simuser/Visibility.h"
 #include "platform/win/Window.h"
 #include "platform/win/controls/Button.h"
 #include "platform/win/controls/ComboBox.h"
@@ -54,7 +55,7 @@ bool SimulatedUser::IsEnabled(const std::string& target) {
 
 bool SimulatedUser::IsVisible(const std::string& target) {
     const win::HWND control = ReadTarget(target, "the state", nullptr, "");
-    return control && win::IsWindowVisible(control);
+    return control && SeenByPerson(control);
 }
 
 bool SimulatedUser::IsChecked(const std::string& target) {

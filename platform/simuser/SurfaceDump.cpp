@@ -1,4 +1,5 @@
 #include "platform/simuser/SurfaceDump.h"
+#include "platform/simuser/Visibility.h"
 
 #include "platform/simuser/ControlKind.h"
 #include "platform/win/Messages.h"
@@ -60,6 +61,8 @@ private:
         }
         if (!win::GetVisibleFlag(hwnd)) {
             flags.emplace_back("hidden");
+        } else if (IsOutOfView(hwnd)) {
+            flags.emplace_back("out of view");
         }
         if (win::GetFocus() == hwnd) {
             flags.emplace_back("focus");

@@ -18,7 +18,7 @@ using win::kStaticClass;
 class SimuserActionsTest : public SimuserTest {};
 
 TEST_F(SimuserActionsTest, TypingKeepsWhatTheEditAcceptsAndRefusesWhatAPersonCannotUse) {
-    enum class State { Normal, Disabled, Hidden, InDisabledPanel };
+    enum class State { Normal, Disabled, Hidden, OutOfView, InDisabledPanel };
     const struct {
         const char* name;
         std::uint32_t style;
@@ -37,6 +37,8 @@ TEST_F(SimuserActionsTest, TypingKeepsWhatTheEditAcceptsAndRefusesWhatAPersonCan
         {"disabled", 0, 0, State::Disabled, "9", "old",
          "cannot type into \"Volume:\": it is disabled"},
         {"hidden", 0, 0, State::Hidden, "9", "old", "cannot type into \"Volume:\": it is hidden"},
+        {"moved out of view", 0, 0, State::OutOfView, "9", "old",
+         "cannot type into \"Volume:\": it is hidden"},
         {"in a disabled panel", 0, 0, State::InDisabledPanel, "9", "old",
          "cannot type into \"Volume:\": it is in a disabled window"},
     };
@@ -49,6 +51,12 @@ TEST_F(SimuserActionsTest, TypingKeepsWhatTheEditAcceptsAndRefusesWhatAPersonCan
         win::GetControlAs<win::Edit>(edit)->SetLimitText(c.limit);
         win::EnableWindow(edit, c.state != State::Disabled);
         win::ShowWindow(edit, c.state != State::Hidden);
+        if (c.state == State::OutOfView) {
+            const win::Rect rect = win::GetWindowRect(edit);
+            win::MoveWindow(edit, {rect.left - 10000, rect.top, rect.right - 10000, rect.bottom});
+        }
+        EXPECT_EQ(user.IsVisible("Volume:"),
+                  c.state != State::Hidden && c.state != State::OutOfView);
         win::EnableWindow(panel.hwnd, c.state != State::InDisabledPanel);
         user.ClearFailures();
 
