@@ -28,7 +28,7 @@
 // A null record or block address is ignored too.
 #pragma once
 
-#include "plugin/status/MultiDimStatusBlock.h"
+#include "platform/hostlibs/status/CMulDimStatusBlock.h"
 
 #include "platform/hostlibs/propertyview/CGenericPropertyView.h"
 #include "platform/hostlibs/status/CInletSystemStatus.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "plugin/status/CStatusBindings.h"
-#include "plugin/status/MultiDimStatusBlock.h"
+#include "platform/hostlibs/status/CMulDimStatusBlock.h"
 
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
 

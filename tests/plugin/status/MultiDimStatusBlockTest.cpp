@@ -1,7 +1,7 @@
 // The multi-dimensional status block: its fields at their offsets,
 // little-endian, its texts cut at their end, and nothing read or written
 // past the block's 940 bytes. Also the value texts of the status pages.
-#include "plugin/status/MultiDimStatusBlock.h"
+#include "platform/hostlibs/status/CMulDimStatusBlock.h"
 #include "plugin/status/LampColours.h"
 #include "plugin/status/StatusValueText.h"
 

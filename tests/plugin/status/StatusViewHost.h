@@ -8,7 +8,7 @@
 #include "plugin/commands/CLumoraM48Menu.h"
 #include "plugin/core/RegisteredMessages.h"
 #include "plugin/status/CMulDimStatusView.h"
-#include "plugin/status/MultiDimStatusBlock.h"
+#include "platform/hostlibs/status/CMulDimStatusBlock.h"
 
 #include "tests/plugin/support/PageHarness.h"
 #include "tests/support/TabCaptions.h"

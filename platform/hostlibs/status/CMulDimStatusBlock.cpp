@@ -1,4 +1,4 @@
-#include "plugin/status/MultiDimStatusBlock.h"
+#include "platform/hostlibs/status/CMulDimStatusBlock.h"
 
 #include <algorithm>
 #include <bit>
