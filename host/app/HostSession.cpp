@@ -1,11 +1,13 @@
 #include "host/app/HostSession.h"
 
 #include "host/app/HostView.h"
+#include "host/app/KernelStatusFields.h"
 
 #include "platform/archive/CGenericPrint.h"
 #include "platform/hostlibs/document/CGenericData.h"
 #include "platform/hostlibs/document/CGenericDoc.h"
 #include "platform/hostlibs/frame/CCommandMenu.h"
+#include "platform/hostlibs/inletutil/InletMessages.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyView.h"
 #include "platform/hostlibs/shell/QuorixWindow.h"
@@ -31,7 +33,10 @@ std::string FileName(const std::string& path) {
 } // namespace
 
 HostSession::HostSession(simuser::SimulatedUser& user, std::ostream& out)
-    : m_user(user), m_out(out), m_app("Quorix"), m_kernel(out), m_processes(out) {}
+    : m_user(user), m_out(out), m_app("Quorix"), m_kernel(out), m_processes(out) {
+    // An idle instrument: ready, no error, nothing running.
+    m_lastStatus.SetReadyState(1);
+}
 
 HostSession::~HostSession() {
     Close();
@@ -362,6 +367,66 @@ std::string HostSession::DescribeMenus() {
         }
     }
     return out;
+}
+
+hostscript::HostError HostSession::KernelSends(const std::vector<std::string>& words) {
+    if (words.empty()) {
+        return "usage: kernel status|mdstatus|block2d FIELD=VALUE ..., kernel mode N, kernel reset";
+    }
+    if (!m_kernel.IsRunning()) {
+        return "the instrument-control process is not running (kernel on)";
+    }
+    // The status view receives what the instrument sends.
+    afx::CView* view = m_frame.GetView(3);
+    if (m_document == nullptr || view == nullptr || !view->HasWindow()) {
+        return "no status view is open";
+    }
+    const win::HWND target = view->m_hWnd;
+    const std::vector<std::string> fields(words.begin() + 1, words.end());
+    const std::string& what = words[0];
+    if (what == "status") {
+        CInletSystemStatus next = m_lastStatus;
+        if (std::string error = ApplyStatusFields(fields, next); !error.empty()) {
+            return error;
+        }
+        m_lastStatus = next;
+        win::SendMessage(target, WM_INLETKERNEL_SYSTEMSTATUS, 0,
+                         reinterpret_cast<win::LPARAM>(&m_lastStatus));
+        return std::nullopt;
+    }
+    if (what == "mdstatus" || what == "block2d") {
+        CMulDimStatusBlock next = m_lastBlock;
+        if (std::string error = ApplyBlockFields(fields, next); !error.empty()) {
+            return error;
+        }
+        m_lastBlock = next;
+        const char* name = what == "mdstatus" ? "Orvanta_LumoraMulDimStatusDirect"
+                                              : "Orvanta_LumoraMulDimStatusDirect2DOnly";
+        win::SendMessage(target, win::RegisterWindowMessage(name), 0,
+                         reinterpret_cast<win::LPARAM>(m_lastBlock.Data()));
+        return std::nullopt;
+    }
+    if (what == "mode") {
+        const auto mode = fields.size() == 1 ? text::ParseInt(fields[0]) : std::nullopt;
+        if (!mode) {
+            return "usage: kernel mode N";
+        }
+        win::SendMessage(target,
+                         win::RegisterWindowMessage("Orvanta_LumoraMulDimStatusDirectPageUpdate"),
+                         static_cast<win::WPARAM>(*mode), 0);
+        return std::nullopt;
+    }
+    if (what == "reset" && fields.empty()) {
+        win::SendMessage(
+            target, win::RegisterWindowMessage("Orvanta_LumoraMulDimStatusDirectResetComms"), 0, 0);
+        return std::nullopt;
+    }
+    return "unknown kernel message \"" + what + "\" (status, mdstatus, block2d, mode or reset)";
+}
+
+hostscript::HostError HostSession::SetSharedStatus(int item, int value) {
+    QXStatusSetInt(item, value);
+    return std::nullopt;
 }
 
 win::HWND HostSession::ActiveSurface() {

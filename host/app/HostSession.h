@@ -15,6 +15,8 @@
 
 #include "platform/afx/WinApp.h"
 #include "platform/hostlibs/frame/CGenericFrame.h"
+#include "platform/hostlibs/status/CInletSystemStatus.h"
+#include "platform/hostlibs/status/CMulDimStatusBlock.h"
 
 #include <memory>
 #include <optional>
@@ -59,6 +61,8 @@ public:
     std::optional<int> ValidateMethod(int reason) override;
     std::optional<bool> IsMenuItemEnabled(const std::string& item) override;
     std::string DescribeMenus() override;
+    hostscript::HostError KernelSends(const std::vector<std::string>& words) override;
+    hostscript::HostError SetSharedStatus(int item, int value) override;
     win::HWND ActiveSurface() override;
     win::HWND ActiveView() override;
 
@@ -92,6 +96,10 @@ private:
     PluginLibrary m_plugin;
     InletKernelStandIn m_kernel;
     ProcessRecorder m_processes;
+    // What the instrument sent last; fields a script does not give keep
+    // these values.
+    CInletSystemStatus m_lastStatus;
+    CMulDimStatusBlock m_lastBlock;
     std::unique_ptr<CCommandMenu> m_menu;
     std::unique_ptr<CGenericDoc> m_document;
     std::vector<std::unique_ptr<afx::CView>> m_views;

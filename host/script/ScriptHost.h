@@ -60,6 +60,14 @@ public:
     // menu has it. The items of every menu with their states, one a line.
     virtual std::optional<bool> IsMenuItemEnabled(const std::string&) { return std::nullopt; }
     virtual std::string DescribeMenus() { return {}; }
+    // The instrument-control process talks back: words[0] is "status",
+    // "mdstatus" or "block2d" (followed by FIELD=VALUE words), "mode" (and
+    // the page mode) or "reset".
+    virtual HostError KernelSends(const std::vector<std::string>&) {
+        return "the host has no instrument that sends status";
+    }
+    // A shared status item of the host.
+    virtual HostError SetSharedStatus(int, int) { return "the host has no shared status"; }
 
     // The window a person looks at: the active page of the active view (its
     // child panels included), or the null handle.

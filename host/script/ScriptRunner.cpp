@@ -254,6 +254,14 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& w) {
     if (command == "kernel") {
         return CommandKernel(w);
     }
+    if (command == "shared") {
+        const auto item = args == 2 ? text::ParseInt(w[1]) : std::nullopt;
+        const auto value = args == 2 ? text::ParseInt(w[2]) : std::nullopt;
+        if (!item || !value) {
+            return usage("shared N VALUE");
+        }
+        return HostResult(m_host.SetSharedStatus(*item, *value));
+    }
     if (command == "launcher") {
         if (args != 1 || (w[1] != "record" && w[1] != "start")) {
             return usage("launcher record|start");
@@ -591,6 +599,10 @@ bool ScriptRunner::CommandExpect(const std::vector<std::string>& w) {
 }
 
 bool ScriptRunner::CommandKernel(const std::vector<std::string>& w) {
+    if (w.size() >= 2 && (w[1] == "status" || w[1] == "mdstatus" || w[1] == "block2d" ||
+                          w[1] == "mode" || w[1] == "reset")) {
+        return HostResult(m_host.KernelSends(std::vector<std::string>(w.begin() + 1, w.end())));
+    }
     if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
         return HostResult(m_host.SetKernelRunning(w[1] == "on"));
     }
