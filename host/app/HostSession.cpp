@@ -3,6 +3,7 @@
 #include "host/app/HostView.h"
 #include "host/app/KernelStatusFields.h"
 
+#include "platform/archive/CArchiveS.h"
 #include "platform/archive/CGenericPrint.h"
 #include "platform/hostlibs/document/CGenericData.h"
 #include "platform/hostlibs/document/CGenericDoc.h"
@@ -12,9 +13,11 @@
 #include "platform/hostlibs/propertyview/CGenericPropertyView.h"
 #include "platform/hostlibs/shell/QuorixWindow.h"
 #include "platform/hostlibs/status/SharedStatus.h"
+#include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/text/NumberText.h"
 #include "platform/win/MessageQueue.h"
+#include "platform/win/Timers.h"
 #include "platform/win/Window.h"
 
 #include <filesystem>
@@ -25,6 +28,8 @@ namespace {
 
 constexpr int kFirstViewId = 0xE900;
 constexpr const char* kUntitled = "Untitled.l48";
+// The instrument reports the run this often, on the virtual clock.
+constexpr std::uint32_t kRunStatusPeriodMs = 1000;
 
 std::string FileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
@@ -384,15 +389,20 @@ hostscript::HostError HostSession::KernelSends(const std::vector<std::string>& w
     const win::HWND target = view->m_hWnd;
     const std::vector<std::string> fields(words.begin() + 1, words.end());
     const std::string& what = words[0];
+    if (what != "run") {
+        m_kernel.StopTicking(); // a status the script gives ends a simulated run
+    }
     if (what == "status") {
         CInletSystemStatus next = m_lastStatus;
         if (std::string error = ApplyStatusFields(fields, next); !error.empty()) {
             return error;
         }
         m_lastStatus = next;
-        win::SendMessage(target, WM_INLETKERNEL_SYSTEMSTATUS, 0,
-                         reinterpret_cast<win::LPARAM>(&m_lastStatus));
+        SendStatus();
         return std::nullopt;
+    }
+    if (what == "run" && fields.empty()) {
+        return StartRun();
     }
     if (what == "mdstatus" || what == "block2d") {
         CMulDimStatusBlock next = m_lastBlock;
@@ -421,7 +431,46 @@ hostscript::HostError HostSession::KernelSends(const std::vector<std::string>& w
             target, win::RegisterWindowMessage("Orvanta_LumoraMulDimStatusDirectResetComms"), 0, 0);
         return std::nullopt;
     }
-    return "unknown kernel message \"" + what + "\" (status, mdstatus, block2d, mode or reset)";
+    return "unknown kernel message \"" + what +
+           "\" (status, mdstatus, block2d, mode, reset or run)";
+}
+
+bool HostSession::SendStatus() {
+    afx::CView* view = m_frame.GetView(3);
+    if (view == nullptr || !view->HasWindow()) {
+        return false;
+    }
+    win::SendMessage(view->m_hWnd, WM_INLETKERNEL_SYSTEMSTATUS, 0,
+                     reinterpret_cast<win::LPARAM>(&m_lastStatus));
+    return true;
+}
+
+hostscript::HostError HostSession::StartRun() {
+    // The instrument gets the method as the host stores it.
+    CArchiveS stored;
+    if (!m_document->Serialize(stored) || !stored.IsOk()) {
+        return "the method cannot be handed to the instrument: " + stored.GetError();
+    }
+    CArchiveS loading(stored.GetBuffer());
+    CLumoraM48Method method;
+    if (!method.Serialize(loading) || !loading.IsOk()) {
+        return "the instrument cannot read the method: " + loading.GetError();
+    }
+    m_run.emplace(method);
+    m_runStart = win::ClockNow();
+    const auto tick = [this] {
+        const float minutes = static_cast<float>(win::ClockNow() - m_runStart) / 60000.0f;
+        m_lastStatus = m_run->StatusAt(minutes, m_lastStatus);
+        SendStatus();
+        if (m_lastStatus.GetRunning() == 0) {
+            m_kernel.StopTicking();
+        }
+    };
+    tick();
+    if (m_lastStatus.GetRunning() != 0) {
+        m_kernel.StartTicking(tick, kRunStatusPeriodMs);
+    }
+    return std::nullopt;
 }
 
 hostscript::HostError HostSession::SetSharedStatus(int item, int value) {

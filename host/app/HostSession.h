@@ -11,6 +11,7 @@
 #include "host/app/InletKernelStandIn.h"
 #include "host/app/PluginLibrary.h"
 #include "host/app/ProcessRecorder.h"
+#include "host/app/SimulatedRun.h"
 #include "host/script/ScriptHost.h"
 
 #include "platform/afx/WinApp.h"
@@ -84,6 +85,10 @@ private:
     void DestroyViews();
     // The views' first display, then the plug-in's own views join the list.
     void InitialUpdateViews();
+    // Sends the status record to the status view; false without one.
+    bool SendStatus();
+    // Starts the simulated run of the open method.
+    hostscript::HostError StartRun();
     // The menu and id of an item: its caption, or "#ID" for a command that
     // has a handler but no item. Null menu when none has it.
     std::pair<CCommandMenu*, int> FindMenuItem(const std::string& item) const;
@@ -99,6 +104,10 @@ private:
     // What the instrument sent last; fields a script does not give keep
     // these values.
     CInletSystemStatus m_lastStatus;
+    // The run the instrument simulates (kernel run), and when it started on
+    // the virtual clock.
+    std::optional<SimulatedRun> m_run;
+    std::uint64_t m_runStart = 0;
     CMulDimStatusBlock m_lastBlock;
     std::unique_ptr<CCommandMenu> m_menu;
     std::unique_ptr<CGenericDoc> m_document;

@@ -4,6 +4,8 @@
 #include "platform/hostlibs/inletutil/InletMessages.h"
 #include "platform/win/Atoms.h"
 #include "platform/win/MessageQueue.h"
+#include "platform/win/Messages.h"
+#include "platform/win/Timers.h"
 
 namespace hostapp {
 
@@ -22,7 +24,25 @@ void InletKernelStandIn::Start() {
     m_hwnd = win::CreateWindow(params);
 }
 
+namespace {
+constexpr win::UINT kRunTimer = 1;
+} // namespace
+
+void InletKernelStandIn::StartTicking(std::function<void()> tick, std::uint32_t periodMs) {
+    if (IsRunning() && win::SetTimer(m_hwnd, kRunTimer, periodMs) != 0) {
+        m_tick = std::move(tick);
+    }
+}
+
+void InletKernelStandIn::StopTicking() {
+    if (IsRunning()) {
+        win::KillTimer(m_hwnd, kRunTimer);
+    }
+    m_tick = nullptr;
+}
+
 void InletKernelStandIn::Stop() {
+    StopTicking();
     if (IsRunning()) {
         win::SetHandler(m_hwnd, nullptr);
         win::DestroyWindow(m_hwnd);
@@ -33,6 +53,12 @@ void InletKernelStandIn::Stop() {
 std::optional<win::LRESULT> InletKernelStandIn::HandleMessage(win::HWND, win::UINT msg,
                                                               win::WPARAM wParam,
                                                               win::LPARAM lParam) {
+    if (msg == win::WM_TIMER && wParam == kRunTimer) {
+        if (const std::function<void()> tick = m_tick) { // it may stop the ticking
+            tick();
+        }
+        return 0;
+    }
     if (msg != WM_INLETKERNEL_GENERICREQUEST) {
         return std::nullopt;
     }

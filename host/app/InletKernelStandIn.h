@@ -5,6 +5,8 @@
 
 #include "platform/win/Window.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,6 +33,13 @@ public:
 
     const std::vector<KernelRequest>& Requests() const { return m_requests; }
 
+    // While a run goes on, the kernel calls `tick` every period of the
+    // virtual clock (the host sends the run's status from it); StopTicking
+    // ends it, as does stopping the kernel.
+    void StartTicking(std::function<void()> tick, std::uint32_t periodMs);
+    void StopTicking();
+    bool IsTicking() const { return static_cast<bool>(m_tick); }
+
     std::optional<win::LRESULT> HandleMessage(win::HWND hwnd, win::UINT msg, win::WPARAM wParam,
                                               win::LPARAM lParam) override;
 
@@ -38,6 +47,7 @@ private:
     std::ostream& m_out;
     win::HWND m_hwnd;
     std::vector<KernelRequest> m_requests;
+    std::function<void()> m_tick;
 };
 
 } // namespace hostapp
