@@ -74,6 +74,17 @@ int RunNew(hostapp::HostSession& host, const hostapp::Command& c) {
     return 0;
 }
 
+// A warning or an error the editor showed on the command line (the first
+// run's set-up of plates and racks failing, say) fails the command.
+bool ShowedAProblem(const simuser::SimulatedUser& user) {
+    for (const simuser::ShownBox& box : user.Boxes()) {
+        if (box.icon == win::MessageBoxIcon::Warning || box.icon == win::MessageBoxIcon::Error) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Why the path is no regular file a command can read; empty when it is one.
 std::string NotARegularFile(const std::string& path, const char* what) {
     std::error_code error;
@@ -159,6 +170,10 @@ int Run(const hostapp::Command& c) {
     }
     win::DestroyAllWindows();
     if (rc == 0 && user.FailureCount() > 0) {
+        rc = 1;
+    }
+    if (rc == 0 && c.name != "script" && ShowedAProblem(user)) {
+        std::cerr << "lumora-host: the editor reported a problem (above)\n";
         rc = 1;
     }
     return rc;

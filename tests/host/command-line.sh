@@ -58,6 +58,13 @@ if [ -w /dev/full ]; then
     fi
 fi
 
+# A first run whose plates cannot be set up says so and fails.
+rm -rf "$LUMORA_ROOT"
+mkdir -p "$LUMORA_ROOT"
+touch "$LUMORA_ROOT/Plates"
+expect 1 "Failed to write standard plate files" -- new d
+rm -rf "$LUMORA_ROOT"
+
 expect 1 "is a whole number outside 32 bits" -- config set 'Inlets\X\Big' 99999999999
 expect 0 "" -- config set 'Inlets\X\Big' 99999999999 --text
 expect 0 "text 99999999999" -- config get 'Inlets\X\Big' --type
