@@ -16,6 +16,7 @@
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/text/NumberText.h"
+#include "platform/win/Help.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Timers.h"
 #include "platform/win/Window.h"
@@ -471,6 +472,15 @@ hostscript::HostError HostSession::StartRun() {
         m_kernel.StartTicking(tick, kRunStatusPeriodMs);
     }
     return std::nullopt;
+}
+
+std::optional<int> HostSession::AskHelp(int selector) {
+    afx::CView* view = m_frame.GetActiveView();
+    if (view == nullptr || !view->HasWindow()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(
+        win::SendMessage(view->m_hWnd, WM_WINDOWHELP, win::HELP_CONTEXT, selector));
 }
 
 hostscript::HostError HostSession::SetSharedStatus(int item, int value) {

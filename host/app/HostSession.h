@@ -64,6 +64,7 @@ public:
     std::string DescribeMenus() override;
     hostscript::HostError KernelSends(const std::vector<std::string>& words) override;
     hostscript::HostError SetSharedStatus(int item, int value) override;
+    std::optional<int> AskHelp(int selector) override;
     win::HWND ActiveSurface() override;
     win::HWND ActiveView() override;
 

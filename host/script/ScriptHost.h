@@ -66,6 +66,9 @@ public:
     virtual HostError KernelSends(const std::vector<std::string>&) {
         return "the host has no instrument that sends status";
     }
+    // The person asks the active view for help (topic selector); the answer
+    // of the view (1 when it showed help).
+    virtual std::optional<int> AskHelp(int) { return std::nullopt; }
     // A shared status item of the host.
     virtual HostError SetSharedStatus(int, int) { return "the host has no shared status"; }
 

@@ -254,6 +254,18 @@ bool ScriptRunner::RunLine(const std::vector<std::string>& w) {
     if (command == "kernel") {
         return CommandKernel(w);
     }
+    if (command == "help") {
+        const auto selector = args == 1 ? text::ParseInt(w[1]) : std::optional<int>(0);
+        if (args > 1 || !selector) {
+            return usage("help [SELECTOR]");
+        }
+        const std::optional<int> answer = m_host.AskHelp(*selector);
+        if (!answer) {
+            return Fail("no view is active to ask for help");
+        }
+        m_out << "help " << *selector << ": " << (*answer != 0 ? "shown" : "none") << '\n';
+        return true;
+    }
     if (command == "shared") {
         const auto item = args == 2 ? text::ParseInt(w[1]) : std::nullopt;
         const auto value = args == 2 ? text::ParseInt(w[2]) : std::nullopt;
