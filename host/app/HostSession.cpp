@@ -388,6 +388,27 @@ hostscript::HostError HostSession::KernelSends(const std::vector<std::string>& w
         return "no status view is open";
     }
     const win::HWND target = view->m_hWnd;
+    if (words[0] == "queue") {
+        if (words.size() < 2 || words[1] != "mdstatus") {
+            return "usage: kernel queue mdstatus FIELD=VALUE ...";
+        }
+        CMulDimStatusBlock next = m_lastBlock;
+        if (std::string error =
+                ApplyBlockFields(std::vector<std::string>(words.begin() + 2, words.end()), next);
+            !error.empty()) {
+            return error;
+        }
+        m_lastBlock = next;
+        m_queuedBlocks.push_back(next);
+        return std::nullopt;
+    }
+    // What was queued is on its way first.
+    for (const CMulDimStatusBlock& queued : m_queuedBlocks) {
+        m_postedBlocks.push_back(std::make_unique<CMulDimStatusBlock>(queued));
+        win::PostMessage(target, win::RegisterWindowMessage("Orvanta_LumoraMulDimStatusDirect"), 0,
+                         reinterpret_cast<win::LPARAM>(m_postedBlocks.back()->Data()));
+    }
+    m_queuedBlocks.clear();
     const std::vector<std::string> fields(words.begin() + 1, words.end());
     const std::string& what = words[0];
     if (what != "run") {

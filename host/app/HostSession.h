@@ -110,6 +110,11 @@ private:
     std::optional<SimulatedRun> m_run;
     std::uint64_t m_runStart = 0;
     CMulDimStatusBlock m_lastBlock;
+    // Blocks a script queued ("kernel queue mdstatus ..."): posted to the
+    // status view just before the next kernel message, as an instrument
+    // whose messages are still on their way. Kept here until delivered.
+    std::vector<CMulDimStatusBlock> m_queuedBlocks;
+    std::vector<std::unique_ptr<CMulDimStatusBlock>> m_postedBlocks;
     std::unique_ptr<CCommandMenu> m_menu;
     std::unique_ptr<CGenericDoc> m_document;
     std::vector<std::unique_ptr<afx::CView>> m_views;

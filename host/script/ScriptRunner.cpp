@@ -612,7 +612,7 @@ bool ScriptRunner::CommandExpect(const std::vector<std::string>& w) {
 
 bool ScriptRunner::CommandKernel(const std::vector<std::string>& w) {
     if (w.size() >= 2 && (w[1] == "status" || w[1] == "mdstatus" || w[1] == "block2d" ||
-                          w[1] == "mode" || w[1] == "reset" || w[1] == "run")) {
+                          w[1] == "mode" || w[1] == "reset" || w[1] == "run" || w[1] == "queue")) {
         return HostResult(m_host.KernelSends(std::vector<std::string>(w.begin() + 1, w.end())));
     }
     if (w.size() == 2 && (w[1] == "on" || w[1] == "off")) {

@@ -43,6 +43,11 @@ if [ -e "$LUMORA_ROOT" ]; then
     echo "FAIL: show created $(ls "$LUMORA_ROOT")" >&2
     failed=1
 fi
+expect 1 "" -- config get 'Inlets\X\Missing'
+if [ -e "$LUMORA_ROOT" ]; then
+    echo "FAIL: config get created $(ls "$LUMORA_ROOT")" >&2
+    failed=1
+fi
 cp a.l48 trailing.l48
 printf 'xx' >>trailing.l48
 expect 1 "the file holds 2 bytes after its data" -- show trailing.l48
