@@ -173,7 +173,7 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string_view MessagePart(std::string_view text, bool& cut) {
-    constexpr std::size_t kShown = 80;
+    constexpr std::size_t kShown = 120;
     cut = text.size() > kShown;
     if (!cut) {
         return text;

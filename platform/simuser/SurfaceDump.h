@@ -18,11 +18,11 @@ std::string DumpSurface(win::HWND surface);
 
 // The text in double quotes with backslash, quote, CR, LF and tab escaped.
 std::string Quoted(std::string_view text);
-// Quoted, for a message: a text past 80 bytes is cut (at a character's
+// Quoted, for a message: a text past 120 bytes is cut (at a character's
 // start) and its length said, so that a message stays readable.
 std::string QuotedWord(std::string_view text);
-// The part of a text a message shows: all of it up to 80 bytes, else its
-// first 80 bytes (at a character's start); `cut` says whether it was cut.
+// The part of a text a message shows: all of it up to 120 bytes, else its
+// first 120 bytes (at a character's start); `cut` says whether it was cut.
 std::string_view MessagePart(std::string_view text, bool& cut);
 // Quoted texts joined by " | ".
 std::string QuotedList(const std::vector<std::string>& texts);
