@@ -6,8 +6,8 @@
 // tells. The view reaches either page through this class.
 #pragma once
 
-#include "plugin/status/CStatusBindings.h"
 #include "platform/hostlibs/status/CMulDimStatusBlock.h"
+#include "plugin/status/CStatusBindings.h"
 
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
 

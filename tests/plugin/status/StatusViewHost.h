@@ -5,10 +5,10 @@
 // sends, and the simulated user looks at its active page.
 #pragma once
 
+#include "platform/hostlibs/status/CMulDimStatusBlock.h"
 #include "plugin/commands/CLumoraM48Menu.h"
 #include "plugin/core/RegisteredMessages.h"
 #include "plugin/status/CMulDimStatusView.h"
-#include "platform/hostlibs/status/CMulDimStatusBlock.h"
 
 #include "tests/plugin/support/PageHarness.h"
 #include "tests/support/TabCaptions.h"
