@@ -43,18 +43,25 @@ function(lumora_no_undefined target)
     target_link_options(${target} PRIVATE -Wl,-z,defs)
 endfunction()
 
+# Own include root, dependencies, warnings, and a place in the layers that
+# configuring checks against docs/ARCHITECTURE.md (cmake/LumoraLayers.cmake).
+function(lumora_layered_target target)
+    cmake_parse_arguments(ARG "" "" "DEPS;LINK" ${ARGN})
+    lumora_include_root(${target} PUBLIC)
+    target_link_libraries(${target} PUBLIC ${ARG_LINK} ${ARG_DEPS})
+    lumora_warnings(${target})
+    set_property(GLOBAL APPEND PROPERTY LUMORA_LAYER_TARGETS ${target})
+    set_property(GLOBAL PROPERTY LUMORA_LAYER_DEPS_${target} ${ARG_DEPS})
+endfunction()
+
 # lumora_library(name SOURCES ... DEPS ...): a shared library of the project.
 # Shared so that process-wide state (windows, atoms, the clock) exists once
 # even when the host loads the plug-in at run time.
 function(lumora_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_library(${name} SHARED ${ARG_SOURCES})
-    lumora_include_root(${name} PUBLIC)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    lumora_warnings(${name})
+    lumora_layered_target(${name} DEPS ${ARG_DEPS})
     lumora_no_undefined(${name})
-    set_property(GLOBAL APPEND PROPERTY LUMORA_LAYER_TARGETS ${name})
-    set_property(GLOBAL PROPERTY LUMORA_LAYER_DEPS_${name} ${ARG_DEPS})
 endfunction()
 
 # lumora_plugin_part(name SOURCES ... DEPS ...): one subsystem of the plug-in,
@@ -65,11 +72,7 @@ function(lumora_plugin_part name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     set(target lumora_m48_${name})
     add_library(${target} OBJECT ${ARG_SOURCES})
-    lumora_include_root(${target} PUBLIC)
-    target_link_libraries(${target} PUBLIC lumora_m48_platform ${ARG_DEPS})
-    lumora_warnings(${target})
-    set_property(GLOBAL APPEND PROPERTY LUMORA_LAYER_TARGETS ${target})
-    set_property(GLOBAL PROPERTY LUMORA_LAYER_DEPS_${target} ${ARG_DEPS})
+    lumora_layered_target(${target} DEPS ${ARG_DEPS} LINK lumora_m48_platform)
 endfunction()
 
 # lumora_test(name SOURCES ... DEPS ...): a GoogleTest executable run by CTest.
