@@ -1,7 +1,14 @@
 #include "plugin/bedlayout/CPlateControl.h"
 
+#include "platform/base/AsciiCase.h"
 #include "platform/hostlibs/inletutil/PlateFiles.h"
+#include "platform/storage/ProfileFile.h"
+#include "platform/text/NumberText.h"
 #include "plugin/bedlayout/PlateIndexFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 LUMORA_IMPLEMENT_DYNAMIC(CPlateControl, afx::CObject)
 
@@ -83,12 +90,34 @@ int CPlateControl::WritePlate() {
     if (!IsStorablePlateName(m_strPlateName)) {
         return 0;
     }
+    const std::string path = GetPlateFilePath(m_strPlateName);
+    if (path.empty()) {
+        return 0;
+    }
+    // Every key in one write of the file: the file is whole or as it was,
+    // and a first run does not rewrite each plate file once per key. Other
+    // keys of the section stay.
+    std::vector<storage::ProfileEntry> entries;
     for (const StoredField& stored : s_WrittenFields) {
-        if (WritePlateFile(kParameters, stored.key, this->*stored.field, m_strPlateName) == 0) {
+        const double value = this->*stored.field;
+        if (!std::isfinite(value)) {
             return 0;
         }
+        entries.push_back({stored.key, text::FormatGeneral(value, 17)});
     }
-    if (WritePlateFile(kParameters, kOriginKey, 0.0, m_strPlateName) == 0) {
+    entries.push_back({kOriginKey, text::FormatGeneral(0.0, 17)});
+    storage::ProfileFile file(path);
+    const std::size_t written = entries.size();
+    for (const storage::ProfileEntry& entry : file.ReadSection(kParameters)) {
+        const auto same = [&](const storage::ProfileEntry& e) {
+            return base::EqualsIgnoreCase(e.key, entry.key);
+        };
+        if (std::none_of(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(written),
+                         same)) {
+            entries.push_back(entry);
+        }
+    }
+    if (!file.WriteSection(kParameters, entries).IsOk()) {
         return 0;
     }
     // Listed once its file is complete, so that the index never names a
