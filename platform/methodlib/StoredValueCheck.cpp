@@ -213,6 +213,11 @@ void CheckMultiDim(CValueCheck& check, const CLumoraMultDimMethod& multiDim) {
     CheckTable(check, multiDim.GetFirstDimGradient(), "multi-dimensional method: step table");
     check.SetSection("multi-dimensional method");
     check.NotNegative(multiDim.GetTransferTime(), "transfer time");
+    const std::int32_t curve = multiDim.GetFirstDimFlowCurve();
+    check.Code(curve,
+               curve == CLumoraMultDimMethod::s_nFlowCurveStep ||
+                   curve == CLumoraMultDimMethod::s_nFlowCurveLinear,
+               "first-dimension flow curve");
     for (int i = 1; i <= multiDim.GetNumSecDimGradients(); ++i) {
         CGradientTable table;
         multiDim.GetSecDimGradient(i, table);

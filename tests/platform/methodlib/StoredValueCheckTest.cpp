@@ -236,6 +236,14 @@ TEST(StoredValueCheckTest, DamagedValuesUnderAGoodChecksumAreRefusedByName) {
         {"transfer time -Inf",
          [](CLumoraM48Method& m) { m.GetMultiDimMethod()->SetTransferTime(-s_fInf); },
          "multi-dimensional method: transfer time: minus infinite"},
+        {"first-dimension flow curve 3",
+         [](CLumoraM48Method& m) { m.GetMultiDimMethod()->SetFirstDimFlowCurve(3); },
+         "multi-dimensional method: first-dimension flow curve: unknown code 3"},
+        {"first-dimension flow curve Linear",
+         [](CLumoraM48Method& m) {
+             m.GetMultiDimMethod()->SetFirstDimFlowCurve(CLumoraMultDimMethod::s_nFlowCurveLinear);
+         },
+         ""},
         {"sampling delay NaN",
          [](CLumoraM48Method& m) { m.GetMultiDimMethod()->SetSamplingDelayTime(s_fNaN); },
          "multi-dimensional method: sampling delay time: not a number"},
