@@ -56,7 +56,8 @@ public:
     bool Load(CArchiveS& ar);
 
     // Checks every limit of every section and that every value is one an
-    // editor could show (StoredValueCheck.h); on failure error says which.
+    // editor could have written (StoredValueCheck.h); on failure error says
+    // which.
     bool Validate(std::string& error) const;
 
     // A readable text of every section, timetables as aligned rows.
