@@ -4,6 +4,7 @@
 #include "platform/archive/Crc32.h"
 #include "platform/methodlib/FieldTable.h"
 #include "platform/methodlib/MethodLimits.h"
+#include "platform/methodlib/StoredValueCheck.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool CLumoraM48Method::Validate(std::string& error) const {
         !CheckName(m_AutosamplerInject.GetVialReference(), "the vial reference", error)) {
         return false;
     }
-    return m_MultiDim.Validate(error);
+    return m_MultiDim.Validate(error) && CheckStoredValues(*this, error);
 }
 
 bool CLumoraM48Method::Serialize(CArchiveS& ar) {

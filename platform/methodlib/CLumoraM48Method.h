@@ -55,7 +55,9 @@ public:
     // Reads a method; unchanged on failure, with the reason in the archive.
     bool Load(CArchiveS& ar);
 
-    // Checks every limit of every section; on failure error says which.
+    // Checks every limit of every section and that every value is one an
+    // editor could have written (StoredValueCheck.h); on failure error says
+    // which.
     bool Validate(std::string& error) const;
 
     // A readable text of every section, timetables as aligned rows.

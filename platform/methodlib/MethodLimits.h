@@ -28,4 +28,12 @@ struct CMethodLimits {
     // Entries of any table built in memory (expanded timetables included); a
     // table refuses to grow beyond this.
     static constexpr int s_nMaxTableEntries = 10000;
+    // High and low pressure limits (psi) of either pump.
+    static constexpr int s_nMinPressureLimit = 0;
+    static constexpr int s_nMaxPressureLimit = 5000;
+    // A solvent percentage.
+    static constexpr float s_fMaxPercent = 100.0f;
+    // The curve of a timetable entry.
+    static constexpr int s_nMinCurve = 1;
+    static constexpr int s_nMaxCurve = 11;
 };
