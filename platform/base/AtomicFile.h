@@ -55,9 +55,9 @@ Result<std::filesystem::path> ResolveWriteTarget(const std::filesystem::path& pa
 enum class AtomicWriteStep {
     Create,        // creating the temporary file
     Write,         // writing its bytes
+    SyncFile,      // flushing it to disk and closing it
     Rename,        // renaming it over the target
     SyncDirectory, // flushing the directory after the rename
-    SyncFile,      // flushing it to disk and closing it
 };
 
 // Test seam: the next WriteFileAtomically in this process fails at `step`
