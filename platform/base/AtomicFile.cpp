@@ -2,8 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -17,6 +21,27 @@ constexpr int kNoFault = -1;
 
 std::atomic<int> s_failStep{kNoFault};
 std::atomic<unsigned> s_tempCounter{0};
+
+// The fault armed by FailAtomicWriteStepAt: its step and how many more
+// times the step runs before it fails.
+std::mutex s_countedFaultMutex;
+int s_countedFaultStep = kNoFault;
+unsigned s_countedFaultCalls = 0;
+
+// Whether the counted fault fires at this run of step.
+bool CountedFaultFires(AtomicWriteStep step) {
+    const std::lock_guard<std::mutex> lock(s_countedFaultMutex);
+    if (s_countedFaultStep != static_cast<int>(step)) {
+        return false;
+    }
+    if (--s_countedFaultCalls > 0) {
+        return false;
+    }
+    s_countedFaultStep = kNoFault;
+    return true;
+}
+
+constexpr int kMaxLinkDepth = 40;
 
 std::string ErrnoText(int error) {
     return std::error_code(error, std::generic_category()).message();
@@ -94,19 +119,78 @@ bool WriteAll(int fd, std::string_view bytes) {
 // Nothing to do when they are already the same, so that a file system
 // without permission bits (which answers every file with one mode) never
 // refuses the write.
-bool CopyMode(int fd, const std::filesystem::path& target) {
-    struct stat old {};
-    if (::stat(target.c_str(), &old) != 0) {
-        return true; // a new file keeps 0666 less the umask
+bool CopyMode(int fd, const std::filesystem::path& target,
+              std::optional<std::filesystem::perms> permissions) {
+    mode_t wanted = 0;
+    if (permissions) {
+        wanted = static_cast<mode_t>(*permissions) & 07777;
+    } else {
+        struct stat old {};
+        if (::stat(target.c_str(), &old) != 0) {
+            return true; // a new file keeps 0666 less the umask
+        }
+        wanted = old.st_mode & 07777;
     }
     struct stat fresh {};
     if (::fstat(fd, &fresh) != 0) {
         return false;
     }
-    if ((fresh.st_mode & 07777) == (old.st_mode & 07777)) {
+    if ((fresh.st_mode & 07777) == wanted) {
         return true;
     }
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+    return ::fchmod(fd, wanted) == 0;
+}
+
+// The process id in a temporary file name "<prefix><pid>-<counter>", or 0
+// when the name is not one of the target's temporary files.
+pid_t TemporaryFileOwner(std::string_view name, std::string_view prefix) {
+    if (name.substr(0, prefix.size()) != prefix) {
+        return 0;
+    }
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) {
+        return 0;
+    }
+    long pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+    if (error != std::errc() || end != name.data() + dash || pid <= 0) {
+        return 0;
+    }
+    for (const char c : name.substr(dash + 1)) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+    }
+    return static_cast<pid_t>(pid);
+}
+
+// Removes the target's temporary files whose writer no longer runs: a save
+// killed between creating its temporary file and renaming it. A file of a
+// process that still runs (this one included) may be a write in progress
+// and is left alone. Best effort: what cannot be removed stays.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& directory,
+                               const std::string& namePrefix) {
+    DIR* listing = ::opendir(directory.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    const pid_t self = ::getpid();
+    while (const dirent* entry = ::readdir(listing)) {
+        const pid_t owner = TemporaryFileOwner(entry->d_name, namePrefix);
+        if (owner == 0 || owner == self) {
+            continue;
+        }
+        if (::kill(owner, 0) == 0 || errno != ESRCH) {
+            continue; // still running, or not ours to judge
+        }
+        const std::filesystem::path stale = directory / entry->d_name;
+        struct stat info {};
+        if (::lstat(stale.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            ::unlink(stale.c_str());
+        }
+    }
+    ::closedir(listing);
 }
 
 // Flushes the directory entry of a rename that has already happened.
@@ -134,8 +218,14 @@ Status SyncDirectory(const std::filesystem::path& directory, const std::filesyst
 
 Result<std::optional<std::string>> ReadFileBytes(const std::filesystem::path& path,
                                                  std::size_t maxBytes) {
-    // Not blocking, so that opening a pipe cannot hang before it is refused
-    // as not a regular file; for a regular file the flag changes nothing.
+    // A pipe or a device is refused before it is opened (opening some
+    // devices has effects of its own). The file is opened without blocking
+    // and checked again, in case it was replaced in between; for a regular
+    // file the flag changes nothing.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        return Status::Failure("cannot read " + path.string() + ": not a regular file");
+    }
     const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (opened < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -176,16 +266,51 @@ Result<std::optional<std::string>> ReadFileBytes(const std::filesystem::path& pa
     return std::optional<std::string>(std::move(bytes));
 }
 
-Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+Result<std::filesystem::path> ResolveWriteTarget(const std::filesystem::path& path) {
+    std::filesystem::path current = path;
+    for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current; // missing, or not a link: written as it is
+        }
+        std::error_code error;
+        const std::filesystem::path link = std::filesystem::read_symlink(current, error);
+        if (error) {
+            return Status::Failure("cannot follow the link " + current.string() + ": " +
+                                   error.message());
+        }
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    return Failure("cannot follow the link", path, ELOOP);
+}
+
+Status WriteFileAtomically(const std::filesystem::path& requested, std::string_view bytes,
+                           std::optional<std::filesystem::perms> permissions) {
     const int fault = s_failStep.exchange(kNoFault);
-    const auto injected = [fault](AtomicWriteStep step) { return fault == static_cast<int>(step); };
+    const auto injected = [fault](AtomicWriteStep step) {
+        const bool counted = CountedFaultFires(step);
+        return fault == static_cast<int>(step) || counted;
+    };
+    if (requested.filename().empty()) {
+        return Status::Failure("not a file path: " + requested.string());
+    }
+    Result<std::filesystem::path> resolved = ResolveWriteTarget(requested);
+    if (!resolved.IsOk()) {
+        return resolved.GetStatus();
+    }
+    const std::filesystem::path& target = resolved.Value();
     if (target.filename().empty()) {
         return Status::Failure("not a file path: " + target.string());
     }
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        return Status::Failure("cannot replace " + target.string() + ": not a regular file");
+    }
     const std::filesystem::path directory =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    const std::string prefix = "." + target.filename().string() + ".tmp-" +
-                               std::to_string(static_cast<long>(::getpid())) + "-";
+    const std::string namePrefix = "." + target.filename().string() + ".tmp-";
+    const std::string prefix = namePrefix + std::to_string(static_cast<long>(::getpid())) + "-";
+    RemoveStaleTemporaryFiles(directory, namePrefix);
 
     if (injected(AtomicWriteStep::Create)) {
         return InjectedFailure("cannot create a temporary file in", directory);
@@ -208,11 +333,17 @@ Status WriteFileAtomically(const std::filesystem::path& target, std::string_view
     if (injected(AtomicWriteStep::Write)) {
         return InjectedFailure("cannot write", tempPath);
     }
-    if (!CopyMode(fd.Get(), target)) {
+    if (!CopyMode(fd.Get(), target, permissions)) {
         return Failure("cannot set the permissions of", tempPath, errno);
     }
-    if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0 || !fd.Close()) {
+    if (!WriteAll(fd.Get(), bytes)) {
         return Failure("cannot write", tempPath, errno);
+    }
+    if (injected(AtomicWriteStep::SyncFile)) {
+        return InjectedFailure("cannot flush", tempPath);
+    }
+    if (::fsync(fd.Get()) != 0 || !fd.Close()) {
+        return Failure("cannot flush", tempPath, errno);
     }
     if (injected(AtomicWriteStep::Rename)) {
         return InjectedFailure("cannot replace", target);
@@ -226,6 +357,23 @@ Status WriteFileAtomically(const std::filesystem::path& target, std::string_view
 
 void FailNextAtomicWrite(AtomicWriteStep step) {
     s_failStep.store(static_cast<int>(step));
+}
+
+void FailAtomicWriteStepAt(AtomicWriteStep step, unsigned callNumber) {
+    const std::lock_guard<std::mutex> lock(s_countedFaultMutex);
+    s_countedFaultStep = callNumber > 0 ? static_cast<int>(step) : kNoFault;
+    s_countedFaultCalls = callNumber;
+}
+
+bool AtomicWriteFaultPending() {
+    const std::lock_guard<std::mutex> lock(s_countedFaultMutex);
+    return s_countedFaultStep != kNoFault;
+}
+
+void ClearAtomicWriteFault() {
+    const std::lock_guard<std::mutex> lock(s_countedFaultMutex);
+    s_countedFaultStep = kNoFault;
+    s_countedFaultCalls = 0;
 }
 
 } // namespace base

@@ -10,8 +10,15 @@
 // - a failure to flush the directory after the rename is reported as well:
 //   the new bytes are in place but might not survive a power loss. A file
 //   system that cannot flush directories at all (EINVAL) counts as flushed.
-// An existing target's permission bits are kept; a new file gets 0666 less
-// the umask. The target's directory must exist.
+// An existing target's permission bits are kept (or the given ones are
+// used); a new file gets 0666 less the umask. The target's directory must
+// exist.
+//
+// A target that is a symbolic link is not replaced: the write goes through
+// to the file the link names (following a chain of links), so the link
+// stays. An existing target that is not a regular file (a directory, a
+// pipe, a device) is refused. Temporary files of the target left behind by
+// a process that no longer runs (a killed save) are removed first.
 #pragma once
 
 #include "platform/base/Status.h"
@@ -34,12 +41,21 @@ inline constexpr std::size_t kNoFileSizeLimit = std::numeric_limits<std::size_t>
 Result<std::optional<std::string>> ReadFileBytes(const std::filesystem::path& path,
                                                  std::size_t maxBytes = kNoFileSizeLimit);
 
-Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// permissions, when given, are the new file's permission bits in place of
+// the existing target's or the default ones.
+Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                           std::optional<std::filesystem::perms> permissions = std::nullopt);
+
+// The file a write to path replaces: path itself, or for a symbolic link
+// the file at the end of its chain of links (which need not exist yet).
+// Fails for a chain of links that loops or is too long.
+Result<std::filesystem::path> ResolveWriteTarget(const std::filesystem::path& path);
 
 // The steps of WriteFileAtomically a test can make fail.
 enum class AtomicWriteStep {
     Create,        // creating the temporary file
-    Write,         // writing, flushing and closing it
+    Write,         // writing its bytes
+    SyncFile,      // flushing it to disk and closing it
     Rename,        // renaming it over the target
     SyncDirectory, // flushing the directory after the rename
 };
@@ -48,5 +64,16 @@ enum class AtomicWriteStep {
 // as if the system call had failed there, and then does what a real
 // failure at that step does. Process-wide; cleared by the write it affects.
 void FailNextAtomicWrite(AtomicWriteStep step = AtomicWriteStep::Rename);
+
+// Test seam: counting from now, the callNumber-th time (1 for the next)
+// any WriteFileAtomically in this process reaches `step`, that step fails
+// as FailNextAtomicWrite makes it fail. Writes before it are done as usual.
+// Process-wide; cleared by the failure it injects or by
+// ClearAtomicWriteFault. A crash-consistency test arms it for k = 1, 2, ...
+// until AtomicWriteFaultPending says an operation no longer reached it.
+void FailAtomicWriteStepAt(AtomicWriteStep step, unsigned callNumber);
+// Whether the fault armed by FailAtomicWriteStepAt has not fired yet.
+bool AtomicWriteFaultPending();
+void ClearAtomicWriteFault();
 
 } // namespace base

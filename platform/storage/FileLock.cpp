@@ -3,11 +3,21 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
 
 namespace storage {
+
+namespace {
+
+base::Status NotARegularFile(const std::filesystem::path& lockPath) {
+    return base::Status::Failure("cannot open lock file " + lockPath.string() +
+                                 ": not a regular file");
+}
+
+} // namespace
 
 std::filesystem::path FileLock::LockPathFor(const std::filesystem::path& target) {
     const std::string name = "." + target.filename().string() + ".lock";
@@ -16,10 +26,22 @@ std::filesystem::path FileLock::LockPathFor(const std::filesystem::path& target)
 
 base::Result<FileLock> FileLock::Acquire(const std::filesystem::path& target) {
     const std::filesystem::path lockPath = LockPathFor(target);
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // Whatever sits at the lock's path is opened only when it is a regular
+    // file, and without blocking, so that a pipe or a device there is
+    // refused instead of hanging.
+    struct stat before {};
+    if (::stat(lockPath.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) {
+        return NotARegularFile(lockPath);
+    }
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
         return base::Status::Failure("cannot open lock file " + lockPath.string() + ": " +
                                      std::error_code(errno, std::generic_category()).message());
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return NotARegularFile(lockPath);
     }
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {

@@ -9,12 +9,13 @@ namespace storage {
 
 namespace {
 
-base::Status EditLockedFile(const std::filesystem::path& target, const FileEdit& edit) {
+base::Status EditLockedFile(const std::filesystem::path& target, const FileEdit& edit,
+                            std::size_t maxBytes) {
     base::Result<FileLock> lock = FileLock::Acquire(target);
     if (!lock.IsOk()) {
         return lock.GetStatus();
     }
-    base::Result<std::optional<std::string>> current = base::ReadFileBytes(target);
+    base::Result<std::optional<std::string>> current = base::ReadFileBytes(target, maxBytes);
     if (!current.IsOk()) {
         return current.GetStatus();
     }
@@ -30,7 +31,8 @@ base::Status EditLockedFile(const std::filesystem::path& target, const FileEdit&
 
 } // namespace
 
-base::Status UpdateFileLocked(const std::filesystem::path& target, const FileEdit& edit) {
+base::Status UpdateFileLocked(const std::filesystem::path& target, const FileEdit& edit,
+                              std::size_t maxBytes) {
     const std::filesystem::path directory = target.parent_path();
     if (!directory.empty()) {
         std::error_code error;
@@ -51,7 +53,7 @@ base::Status UpdateFileLocked(const std::filesystem::path& target, const FileEdi
             }
         }
     }
-    return EditLockedFile(target, edit);
+    return EditLockedFile(target, edit, maxBytes);
 }
 
 } // namespace storage

@@ -4,8 +4,10 @@
 // only when there is something to write.
 #pragma once
 
+#include "platform/base/AtomicFile.h"
 #include "platform/base/Status.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,7 +21,10 @@ namespace storage {
 using FileEdit = std::function<base::Result<std::optional<std::string>>(
     const std::optional<std::string>& current)>;
 
-// New bytes equal to the current ones are not written again.
-base::Status UpdateFileLocked(const std::filesystem::path& target, const FileEdit& edit);
+// New bytes equal to the current ones are not written again. A current file
+// of more than maxBytes, or one that is not a regular file, is refused
+// without waiting (see base::ReadFileBytes).
+base::Status UpdateFileLocked(const std::filesystem::path& target, const FileEdit& edit,
+                              std::size_t maxBytes = base::kNoFileSizeLimit);
 
 } // namespace storage

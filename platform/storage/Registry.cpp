@@ -64,11 +64,24 @@ base::Result<RegistryDocument> Load(const std::filesystem::path& file,
 }
 
 base::Result<RegistryDocument> LoadFile(const std::filesystem::path& file) {
-    base::Result<std::optional<std::string>> bytes = base::ReadFileBytes(file);
+    base::Result<std::optional<std::string>> bytes =
+        base::ReadFileBytes(file, Registry::kMaxFileBytes);
     if (!bytes.IsOk()) {
         return bytes.GetStatus();
     }
     return Load(file, bytes.Value());
+}
+
+// The bytes of a changed document, refused past the size limit.
+base::Result<std::optional<std::string>> Bytes(const std::filesystem::path& file,
+                                               const RegistryDocument& document) {
+    std::string bytes = document.Serialize();
+    if (bytes.size() > Registry::kMaxFileBytes) {
+        return base::Status::Failure("registry file " + file.string() +
+                                     " would grow past its limit of 4 MiB (" +
+                                     std::to_string(Registry::kMaxFileBytes) + " bytes)");
+    }
+    return std::optional<std::string>(std::move(bytes));
 }
 
 } // namespace
@@ -127,8 +140,9 @@ base::Status Registry::Write(const std::string& fullPath, const RegistryValue& v
                 return document.GetStatus();
             }
             document.Value().Set(path.Value().keyPath, path.Value().name, value);
-            return std::optional<std::string>(document.Value().Serialize());
-        });
+            return Bytes(m_file, document.Value());
+        },
+        kMaxFileBytes);
 }
 
 base::Status Registry::Delete(const std::string& fullPath) {
@@ -146,8 +160,9 @@ base::Status Registry::Delete(const std::string& fullPath) {
             if (!document.Value().Remove(path.Value().keyPath, path.Value().name)) {
                 return std::optional<std::string>();
             }
-            return std::optional<std::string>(document.Value().Serialize());
-        });
+            return Bytes(m_file, document.Value());
+        },
+        kMaxFileBytes);
 }
 
 base::Status Registry::Check() const {

@@ -15,6 +15,10 @@
 // that replaces the file atomically (platform/base/AtomicFile.h). A read
 // never creates the file or its directory.
 //
+// The file may hold at most kMaxFileBytes (4 MiB): a larger file reads as
+// holding no values and Check() says so; a change that would make it
+// larger is refused.
+//
 // A file that is malformed or not text (NUL bytes, invalid UTF-8) reads as
 // holding no values; Check() says what is wrong with it. Changes to such a
 // file are refused with that message and the file is left byte for byte as
@@ -24,6 +28,7 @@
 #include "platform/base/Status.h"
 #include "platform/storage/RegistryValue.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -33,6 +38,8 @@ namespace storage {
 
 class Registry {
 public:
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} * 1024 * 1024;
+
     // The registry at MachineRegistryPath(), resolved now.
     Registry();
     explicit Registry(std::filesystem::path file);

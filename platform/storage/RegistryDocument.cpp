@@ -10,6 +10,8 @@ namespace storage {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 constexpr std::string_view kIntTag = "int";
 
 bool IsBlank(char c) {
@@ -180,10 +182,11 @@ base::Result<RegistryDocument> RegistryDocument::Parse(std::string_view bytes,
         return base::Status::Failure("registry file " + sourceName +
                                      " is not a text file: " + problem);
     }
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
-    }
     RegistryDocument document;
+    if (bytes.substr(0, 3) == kByteOrderMark) {
+        bytes.remove_prefix(3);
+        document.m_byteOrderMark = true;
+    }
     bool inSection = false;
     std::size_t lineNumber = 0;
     std::size_t start = 0;
@@ -362,7 +365,7 @@ bool RegistryDocument::Remove(std::string_view keyPath, std::string_view name) {
 }
 
 std::string RegistryDocument::Serialize() const {
-    std::string out;
+    std::string out(m_byteOrderMark ? kByteOrderMark : std::string_view());
     for (const Line& line : m_lines) {
         out += line.text;
         out += '\n';

@@ -3,7 +3,8 @@
 // was (comments, blank lines, and values of types this library does not
 // know).
 //
-// Format (UTF-8, LF line ends; CR LF is read too):
+// Format (UTF-8, LF line ends; CR LF is read too; a byte-order mark at the
+// start is read past and written back):
 //
 //   ; comment            (also "#"), kept on rewrite
 //   [Inlets\InletKernel\LumoraM48Control\Configuration]
@@ -72,6 +73,7 @@ private:
     std::optional<std::size_t> FindValueLine(std::string_view keyPath, std::string_view name) const;
 
     std::vector<Line> m_lines;
+    bool m_byteOrderMark = false; // the file began with one
 };
 
 } // namespace storage

@@ -77,4 +77,33 @@ expect 0 "" -- config set 'Inlets\X\Small' 5
 expect 0 "integer 5" -- config get 'Inlets\X\Small' --type
 expect 2 "configuration paths are written with backslashes" -- config set Inlets/X/Small 5
 
+# A pipe in place of the registry or its lock is refused at once (no
+# writer ever comes) and left as it was.
+# pipe_refused PIPE WORDS...: config WORDS with a pipe at PIPE fails saying so.
+pipe_refused() {
+    pipe="$1"
+    shift
+    rm -f "$pipe"
+    mkfifo "$pipe"
+    out=$(timeout 20 "$host" config "$@" 2>&1)
+    got=$?
+    if [ "$got" != 1 ] || ! printf '%s' "$out" | grep -F "not a regular file" >/dev/null; then
+        echo "FAIL: config $* with a pipe at $pipe: exit code $got" >&2
+        echo "$out" >&2
+        failed=1
+    fi
+    if [ ! -p "$pipe" ]; then
+        echo "FAIL: config $* replaced the pipe at $pipe" >&2
+        failed=1
+    fi
+    rm -f "$pipe"
+}
+registry="$LUMORA_ROOT/registry/machine.reg"
+mv "$registry" "$registry.saved"
+pipe_refused "$registry" get 'Inlets\X\Small'
+pipe_refused "$registry" set 'Inlets\X\Small' 6
+mv "$registry.saved" "$registry"
+pipe_refused "$LUMORA_ROOT/registry/.machine.reg.lock" set 'Inlets\X\Small' 6
+expect 0 "integer 5" -- config get 'Inlets\X\Small' --type
+
 exit $failed

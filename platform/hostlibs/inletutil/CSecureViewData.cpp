@@ -4,7 +4,43 @@
 #include "platform/base/AtomicFile.h"
 #include "platform/hostlibs/document/CGenericDoc.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+// The permission bits of the existing file at path (through a link), or
+// nullopt when there is none.
+std::optional<mode_t> ExistingMode(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    return info.st_mode & 07777;
+}
+
+// Why the existing file at path may not be replaced; empty when it may. A
+// file without write permission for its owner is read-only, as an editor
+// treats it, even for a user (root) the system would let write it.
+std::string ReadOnlyReason(const std::string& path, mode_t mode) {
+    int error = 0;
+    if ((mode & S_IWUSR) == 0) {
+        error = EACCES;
+    } else if (::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS)) {
+        error = errno;
+    }
+    if (error == 0) {
+        return {};
+    }
+    return "the method file \"" + path +
+           "\" is read-only: " + std::error_code(error, std::generic_category()).message();
+}
+
+} // namespace
 
 LUMORA_IMPLEMENT_DYNAMIC(CSecureViewData, CGenericData)
 
@@ -30,6 +66,14 @@ int CSecureViewData::SecureSave() {
         path += m_strMethodExtension;
     }
 
+    const std::optional<mode_t> mode = ExistingMode(path);
+    if (mode) {
+        if (const std::string readOnly = ReadOnlyReason(path, *mode); !readOnly.empty()) {
+            SetLastError(readOnly);
+            return 0;
+        }
+    }
+
     CArchiveS ar;
     const bool stored = document->Serialize(ar);
     if (!stored || !ar.IsOk()) {
@@ -45,8 +89,12 @@ int CSecureViewData::SecureSave() {
         return 0;
     }
     if (old.Value().has_value()) {
+        // The backup is no more open to others than the method itself.
+        const auto permissions =
+            mode ? std::optional<std::filesystem::perms>(std::filesystem::perms(*mode))
+                 : std::nullopt;
         if (const base::Status backup =
-                base::WriteFileAtomically(BackupPathFor(path), *old.Value());
+                base::WriteFileAtomically(BackupPathFor(path), *old.Value(), permissions);
             !backup.IsOk()) {
             SetLastError("the backup of \"" + path +
                          "\" could not be written: " + backup.Message());

@@ -7,10 +7,15 @@
 // document, or a document without a path, cannot be saved):
 //   1. A path whose file name has no extension gets the method extension
 //      (GetMethodExtension), and the document takes the completed path.
-//   2. When the file exists, its bytes become the backup "<file>.bak",
-//      which replaces the previous backup atomically.
-//   3. The file is replaced atomically by the new bytes. Its directory must
-//      exist.
+//   2. An existing file that is read-only (no write permission for its
+//      owner, or none for this user) is refused with the system's reason;
+//      nothing is written.
+//   3. When the file exists, its bytes become the backup "<file>.bak",
+//      which replaces the previous backup atomically and takes the file's
+//      permission bits.
+//   4. The file is replaced atomically by the new bytes. Its directory must
+//      exist. A path that is a symbolic link is written through to the file
+//      it names; the link stays (the backup is next to the link).
 // Any failure stops the save there: the file keeps its old bytes (it is
 // never left half written), nothing later is done, and GetLastError says
 // why. A data object calls SecureSave from its OnValidate.

@@ -7,8 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace hostlibs::test {
 namespace {
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
 
 class GenericDocTest : public ::testing::Test {
 protected:
@@ -104,6 +111,85 @@ TEST_F(GenericDocTest, SecureSaveReplacesTheFileWholeAndKeepsTheVersionBefore) {
     ASSERT_TRUE(doc.OnSaveDocument(file));
     EXPECT_EQ(ReadBytes(backup), second);
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(GenericDocTest, AFailedSaveOfTheMethodAfterItsBackupLeavesTheOldMethod) {
+    const std::string file = File("method.smp");
+    doc.Data()->count = 1;
+    ASSERT_TRUE(doc.OnSaveDocument(file));
+    const std::string first = ReadBytes(file);
+    doc.Data()->count = 2;
+    doc.SetModifiedFlag(true);
+
+    base::FailAtomicWriteStepAt(base::AtomicWriteStep::Rename, 2); // the method, not its backup
+    EXPECT_FALSE(doc.OnSaveDocument(file));
+    EXPECT_FALSE(base::AtomicWriteFaultPending());
+    EXPECT_EQ(ReadBytes(file), first);
+    EXPECT_EQ(ReadBytes(file + ".bak"), first);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(GenericDocTest, AReadOnlyMethodIsRefusedAndLeftAlone) {
+    // The tests run as root, whom the system lets write anything: read-only
+    // is the file's own permission bits.
+    const std::string file = File("method.smp");
+    doc.Data()->count = 1;
+    ASSERT_TRUE(doc.OnSaveDocument(file));
+    const std::string first = ReadBytes(file);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    doc.Data()->count = 2;
+    doc.SetModifiedFlag(true);
+
+    EXPECT_FALSE(doc.OnSaveDocument(file));
+    EXPECT_EQ(doc.Data()->GetLastError(),
+              "the method file \"" + file + "\" is read-only: Permission denied");
+    EXPECT_EQ(ReadBytes(file), first);
+    EXPECT_EQ(ModeOf(file), 0444u);
+    EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+    EXPECT_TRUE(doc.IsModified());
+
+    // Writable for its owner only (not for group or others) is writable.
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    EXPECT_TRUE(doc.OnSaveDocument(file)) << doc.GetErrorText();
+    EXPECT_NE(ReadBytes(file), first);
+}
+
+TEST_F(GenericDocTest, TheBackupTakesTheMethodsPermissions) {
+    const std::string file = File("method.smp");
+    ASSERT_TRUE(doc.OnSaveDocument(file));
+    ASSERT_TRUE(doc.OnSaveDocument(file)); // a backup with the usual permissions
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+
+    ASSERT_TRUE(doc.OnSaveDocument(file));
+
+    EXPECT_EQ(ModeOf(file), 0600u);
+    EXPECT_EQ(ModeOf(file + ".bak"), 0600u);
+}
+
+TEST_F(GenericDocTest, AMethodPathThatIsALinkIsWrittenThrough) {
+    std::filesystem::create_directory(root.Path() / "store");
+    const std::string real = File("store/real.smp");
+    const std::string link = File("link.smp");
+    doc.Data()->count = 1;
+    ASSERT_TRUE(doc.OnSaveDocument(real));
+    const std::string first = ReadBytes(real);
+    std::filesystem::create_symlink("store/real.smp", link);
+    doc.Data()->count = 2;
+
+    ASSERT_TRUE(doc.OnSaveDocument(link)) << doc.GetErrorText();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_NE(ReadBytes(real), first);
+    EXPECT_EQ(ReadBytes(link + ".bak"), first);
+    EXPECT_FALSE(std::filesystem::is_symlink(link + ".bak"));
+
+    // A link to a read-only method is refused like the method itself.
+    ASSERT_EQ(::chmod(real.c_str(), 0400), 0);
+    const std::string second = ReadBytes(real);
+    doc.Data()->count = 3;
+    EXPECT_FALSE(doc.OnSaveDocument(link));
+    EXPECT_EQ(ReadBytes(real), second);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 TEST_F(GenericDocTest, SaveNeedsAPlaceAndCompletesTheExtension) {

@@ -1,12 +1,14 @@
 #include "platform/storage/Registry.h"
 
 #include "platform/base/AtomicFile.h"
+#include "platform/storage/FileLock.h"
 #include "tests/platform/storage/StorageTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -152,6 +154,121 @@ TEST_F(RegistryTest, FailedWriteKeepsTheOldValue) {
     base::FailNextAtomicWrite();
     EXPECT_FALSE(m_registry.Write(kConfig + "\\Loop Size", 100).IsOk());
     EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Loop Size"), 50);
+}
+
+TEST_F(RegistryTest, AWriteFailingAtAnyStepLeavesTheOldOrTheNewValue) {
+    const base::AtomicWriteStep steps[] = {
+        base::AtomicWriteStep::Create,        base::AtomicWriteStep::Write,
+        base::AtomicWriteStep::SyncFile,      base::AtomicWriteStep::Rename,
+        base::AtomicWriteStep::SyncDirectory,
+    };
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Loop Size", 50).IsOk());
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Column 1", "C18").IsOk());
+    for (const base::AtomicWriteStep step : steps) {
+        SCOPED_TRACE(static_cast<int>(step));
+        // A write and a delete: each is one atomic replacement.
+        for (unsigned k = 1;; ++k) {
+            ASSERT_TRUE(m_registry.Write(kConfig + "\\Loop Size", 50).IsOk());
+            ASSERT_TRUE(m_registry.Write(kConfig + "\\Temporary", 1).IsOk());
+            base::FailAtomicWriteStepAt(step, k);
+            const bool wrote = m_registry.Write(kConfig + "\\Loop Size", 100).IsOk();
+            const bool deleted = m_registry.Delete(kConfig + "\\Temporary").IsOk();
+            const bool fired = !base::AtomicWriteFaultPending();
+            base::ClearAtomicWriteFault();
+
+            const auto loopSize = m_registry.ReadInt(kConfig + "\\Loop Size");
+            EXPECT_TRUE(loopSize == 50 || loopSize == 100);
+            if (wrote) {
+                EXPECT_EQ(loopSize, 100);
+            }
+            const auto temporary = m_registry.ReadInt(kConfig + "\\Temporary");
+            EXPECT_TRUE(!temporary || temporary == 1);
+            if (deleted) {
+                EXPECT_FALSE(temporary.has_value());
+            }
+            EXPECT_EQ(m_registry.ReadText(kConfig + "\\Column 1"), "C18");
+            EXPECT_TRUE(m_registry.Check().IsOk());
+            if (!fired) {
+                EXPECT_TRUE(wrote && deleted);
+                break;
+            }
+            EXPECT_FALSE(wrote && deleted);
+        }
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(m_file.parent_path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+            << entry.path();
+    }
+}
+
+TEST_F(RegistryTest, AByteOrderMarkIsKept) {
+    const std::string bom = "\xEF\xBB\xBF";
+    std::filesystem::create_directories(m_file.parent_path());
+    WriteBytes(m_file, bom + "[" + kConfig + "]\n\"Loop Size\"=int:50\n");
+
+    EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Loop Size"), 50);
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Column 1", "C18").IsOk());
+    ASSERT_TRUE(m_registry.Delete(kConfig + "\\Loop Size").IsOk());
+
+    EXPECT_EQ(ReadBytes(m_file), bom + "[" + kConfig + "]\n\"Column 1\"=\"C18\"\n");
+
+    // A file without one does not get one.
+    WriteBytes(m_file, "[" + kConfig + "]\n");
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Column 1", "C8").IsOk());
+    EXPECT_EQ(ReadBytes(m_file), "[" + kConfig + "]\n\"Column 1\"=\"C8\"\n");
+}
+
+TEST_F(RegistryTest, TheFileHasASizeLimit) {
+    std::filesystem::create_directories(m_file.parent_path());
+    const std::string head = "[" + kConfig + "]\n\"Loop Size\"=int:50\n;";
+    const std::string atLimit =
+        head + std::string(Registry::kMaxFileBytes - head.size() - 1, 'x') + "\n";
+    ASSERT_EQ(atLimit.size(), Registry::kMaxFileBytes);
+
+    // At the limit the file reads and takes changes that do not grow it.
+    WriteBytes(m_file, atLimit);
+    EXPECT_TRUE(m_registry.Check().IsOk());
+    EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Loop Size"), 50);
+    ASSERT_TRUE(m_registry.Write(kConfig + "\\Loop Size", 60).IsOk());
+    EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Loop Size"), 60);
+
+    // A change that would grow it past the limit is refused.
+    const std::string before = ReadBytes(m_file);
+    const base::Status grown = m_registry.Write(kConfig + "\\Loop Size", 600);
+    EXPECT_FALSE(grown.IsOk());
+    EXPECT_NE(grown.Message().find("limit of 4 MiB"), std::string::npos) << grown.Message();
+    EXPECT_EQ(ReadBytes(m_file), before);
+
+    // A file past the limit is neither read nor rewritten.
+    const std::string past = atLimit + "\n";
+    WriteBytes(m_file, past);
+    const base::Status check = m_registry.Check();
+    EXPECT_FALSE(check.IsOk());
+    EXPECT_NE(check.Message().find("larger than the 4194304 bytes allowed"), std::string::npos)
+        << check.Message();
+    EXPECT_EQ(m_registry.ReadInt(kConfig + "\\Loop Size"), std::nullopt);
+    EXPECT_FALSE(m_registry.Write(kConfig + "\\Loop Size", 70).IsOk());
+    EXPECT_FALSE(m_registry.Delete(kConfig + "\\Loop Size").IsOk());
+    EXPECT_EQ(ReadBytes(m_file), past);
+}
+
+TEST_F(RegistryTest, APipeForTheFileOrItsLockIsRefusedWithoutWaiting) {
+    std::filesystem::create_directories(m_file.parent_path());
+    const std::filesystem::path paths[] = {m_file, storage::FileLock::LockPathFor(m_file)};
+    for (const auto& pipe : paths) {
+        SCOPED_TRACE(pipe.string());
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+        const base::Status refused = m_registry.Write(kConfig + "\\Loop Size", 50);
+        EXPECT_FALSE(refused.IsOk());
+        EXPECT_NE(refused.Message().find("not a regular file"), std::string::npos)
+            << refused.Message();
+        EXPECT_FALSE(m_registry.Delete(kConfig + "\\Loop Size").IsOk());
+        EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+        std::filesystem::remove(pipe);
+    }
+    EXPECT_TRUE(m_registry.Write(kConfig + "\\Loop Size", 50).IsOk());
 }
 
 TEST_F(RegistryTest, ConcurrentWritersFromSeveralProcessesLoseNothing) {
