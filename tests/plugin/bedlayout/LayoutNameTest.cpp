@@ -3,6 +3,7 @@
 // loads), and editors in several processes saving at once.
 #include "plugin/bedlayout/CBedLayoutEdit.h"
 #include "plugin/bedlayout/CBedRecordSet.h"
+#include "plugin/bedlayout/CM41RackControl.h"
 #include "plugin/bedlayout/LayoutIndexFile.h"
 #include "tests/platform/storage/StorageTestSupport.h"
 #include "tests/plugin/bedlayout/BedLayoutTestSupport.h"
@@ -83,6 +84,14 @@ TEST_F(LayoutNameStoreTest, BadNamesInTheIndexAreSkippedAndNotedAndTheRestLoads)
         EXPECT_NE(notes.find(note), std::string::npos) << note << "\nin:\n" << notes;
     }
     EXPECT_EQ(notes.find("Good"), std::string::npos);
+
+    // The rack control finds the current bed where the cursor sees it.
+    ::testing::internal::CaptureStderr();
+    CM41RackControl rack;
+    EXPECT_EQ(rack.LoadCurrentBed(), 1);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(rack.GetRecordSet().GetLayoutName(), "Good");
+    EXPECT_EQ(rack.GetRecordSet().GetPositionName(1, 1), "P1");
 
     // Saved back, the allowed names are stored and read back exactly.
     ::testing::internal::CaptureStderr();
