@@ -67,8 +67,8 @@ std::string FindLayoutNameProblem(const std::string& name) {
             return rule + "cannot contain '" + std::string(1, c) + "'.";
         }
     }
-    // What a rack file name needs besides (DataFileName.h) is covered above;
-    // checked again so that the two rules can never part.
+    // Everything a rack file name needs (DataFileName.h) is covered above;
+    // asked again so that the two rules can never disagree.
     if (!IsUsableDataFileName(name)) {
         return rule + "cannot be used as a file name.";
     }
@@ -81,10 +81,12 @@ bool IsStorableLayoutName(const std::string& name) {
 
 std::string ShownLayoutName(const std::string& name) {
     static const char* const kHex = "0123456789abcdef";
+    // Bytes of a name that is not UTF-8 text are shown as numbers too.
+    const bool text = base::IsValidUtf8(name);
     std::string shown = "\"";
     for (const char c : name.substr(0, kMaxLayoutNameBytes)) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\') {
+        if (byte < 0x20 || byte == 0x7F || c == '"' || c == '\\' || (!text && byte >= 0x80)) {
             shown += "\\x";
             shown += kHex[byte >> 4];
             shown += kHex[byte & 0xF];

@@ -42,8 +42,8 @@ constexpr std::size_t kMaxLayoutNameBytes = 200;
 std::string FindLayoutNameProblem(const std::string& name);
 // Whether FindLayoutNameProblem allows the name.
 bool IsStorableLayoutName(const std::string& name);
-// The name quoted for a note, control bytes, '"' and '\' as \xNN, cut at
-// 200 bytes.
+// The name quoted for a note: control bytes, '"', '\' and (in a name that
+// is not UTF-8) bytes from 0x80 as \xNN; cut at 200 bytes.
 std::string ShownLayoutName(const std::string& name);
 
 // The names of the layout index, in order, without those the name rule

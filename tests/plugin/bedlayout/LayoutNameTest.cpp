@@ -53,6 +53,8 @@ TEST(LayoutNameRuleTest, EachRuleIsNamedAndItsBoundAccepted) {
         {"bad\xff", rule + "must be valid UTF-8 text."},
         {"50 " + kMicro + "L  Plates # 2", ""},
     };
+    EXPECT_EQ(ShownLayoutName("a\"b\\c\x01" + kMicro), "\"a\\x22b\\x5cc\\x01" + kMicro + "\"");
+    EXPECT_EQ(ShownLayoutName("bad\xff"), "\"bad\\xff\"");
     for (const Case& c : cases) {
         EXPECT_EQ(FindLayoutNameProblem(c.name), c.problem) << ShownLayoutName(c.name);
         EXPECT_EQ(IsStorableLayoutName(c.name), c.problem.empty()) << ShownLayoutName(c.name);
