@@ -95,6 +95,22 @@ base::Status CheckEntry(const std::string& key, const std::string& value) {
     return base::Status();
 }
 
+base::Status CheckSectionEntries(const std::string& section,
+                                 const std::vector<ProfileEntry>& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (base::Status status = CheckEntry(entries[i].key, entries[i].value); !status.IsOk()) {
+            return status;
+        }
+        for (std::size_t k = 0; k < i; ++k) {
+            if (base::EqualsIgnoreCase(entries[k].key, entries[i].key)) {
+                return base::Status::Failure("key \"" + entries[i].key +
+                                             "\" given twice for section \"" + section + "\"");
+            }
+        }
+    }
+    return base::Status();
+}
+
 std::int32_t LeadingInt(const std::string& text) {
     std::size_t i = 0;
     bool negative = false;
@@ -192,21 +208,41 @@ base::Status ProfileFile::WriteSection(const std::string& section,
     if (base::Status status = CheckSection(section); !status.IsOk()) {
         return status;
     }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (base::Status status = CheckEntry(entries[i].key, entries[i].value); !status.IsOk()) {
-            return status;
-        }
-        for (std::size_t k = 0; k < i; ++k) {
-            if (base::EqualsIgnoreCase(entries[k].key, entries[i].key)) {
-                return base::Status::Failure("key \"" + entries[i].key +
-                                             "\" given twice for section \"" + section + "\"");
-            }
-        }
+    if (base::Status status = CheckSectionEntries(section, entries); !status.IsOk()) {
+        return status;
     }
     return ChangeFile(m_path, [&](ProfileDocument& document) {
         document.ReplaceSection(section, entries);
         return true;
     });
+}
+
+base::Status ProfileFile::UpdateSection(const std::string& section, const SectionEdit& edit) {
+    if (base::Status status = CheckSection(section); !status.IsOk()) {
+        return status;
+    }
+    return UpdateFileLocked(
+        m_path,
+        [&](const std::optional<std::string>& current) -> base::Result<std::optional<std::string>> {
+            base::Result<ProfileDocument> document = LoadDocument(m_path, current);
+            if (!document.IsOk()) {
+                return document.GetStatus();
+            }
+            base::Result<std::optional<std::vector<ProfileEntry>>> entries =
+                edit(document.Value().Section(section));
+            if (!entries.IsOk()) {
+                return entries.GetStatus();
+            }
+            if (!entries.Value().has_value()) {
+                return std::optional<std::string>();
+            }
+            if (base::Status status = CheckSectionEntries(section, *entries.Value());
+                !status.IsOk()) {
+                return status;
+            }
+            document.Value().ReplaceSection(section, *entries.Value());
+            return std::optional<std::string>(document.Value().Serialize());
+        });
 }
 
 base::Status ProfileFile::Check() const {

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,14 @@ public:
     // Replaces every entry of the section by the given ones (keys must be
     // distinct ignoring case); an empty list leaves the section header alone.
     base::Status WriteSection(const std::string& section, const std::vector<ProfileEntry>& entries);
+    // Read-modify-write of one section under the file's lock, so that no
+    // other writer's change is lost in between: edit receives the section's
+    // current entries and answers its new entries (as for WriteSection),
+    // nullopt to leave the file as it is, or a failure, which is passed on
+    // and changes nothing.
+    using SectionEdit = std::function<base::Result<std::optional<std::vector<ProfileEntry>>>(
+        const std::vector<ProfileEntry>& current)>;
+    base::Status UpdateSection(const std::string& section, const SectionEdit& edit);
 
     // Success when the file is missing or text; otherwise why reads answer
     // nothing.

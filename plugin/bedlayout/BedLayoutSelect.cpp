@@ -28,8 +28,7 @@ constexpr std::uint32_t kEntryPauseMs = 10;
 // layout index does not list the name (exact comparison) or its first
 // position holds no plate.
 std::string FirstStoredPlate(const std::string& layoutName) {
-    const std::vector<std::string> names =
-        ReadStoredNameList(GetLayoutIndexFile(), kLayoutIndexSection);
+    const std::vector<std::string> names = ReadLayoutIndexNames();
     if (std::find(names.begin(), names.end(), layoutName) == names.end()) {
         return {};
     }
@@ -41,6 +40,17 @@ std::string FirstStoredPlate(const std::string& layoutName) {
 
 void ShowFailure(const std::string& text) {
     afx::AfxMessageBox(text, win::MB_ICONWARNING);
+}
+
+// Whether the name may be given to a layout; otherwise the person is told
+// the rule it breaks, and the controls stay as they are.
+bool AcceptsLayoutName(const std::string& name) {
+    const std::string problem = FindLayoutNameProblem(name);
+    if (problem.empty()) {
+        return true;
+    }
+    ShowFailure(problem);
+    return false;
 }
 
 } // namespace
@@ -145,6 +155,9 @@ void BedLayoutSelect::OnAdd() {
     for (int n = 1; database.FindLayout(name, true, 0) >= 0; ++n) {
         name = base + std::to_string(n);
     }
+    if (!AcceptsLayoutName(name)) {
+        return;
+    }
     CopyLayoutListToCurrentList();
     UpdateData(false);
 
@@ -207,8 +220,11 @@ void BedLayoutSelect::OnRename() {
     if (layout == nullptr) {
         return;
     }
-    // Neither an empty name nor one that is taken is refused here: the
-    // clean-up before a save drops such layouts.
+    // A name that is taken is not refused here: the clean-up before a save
+    // keeps the first of them.
+    if (!AcceptsLayoutName(m_strName)) {
+        return;
+    }
     layout->SetName(m_strName);
     UpdateData(false);
     CopyLayoutListToCurrentList();

@@ -38,6 +38,8 @@ private:
     // selection follows.
     void FillLayoutList();
     void OnSelChangeLayoutList();
+    // Add and rename refuse a name the layout name rule forbids
+    // (LayoutIndexFile.h) with a message naming the rule, and change nothing.
     void OnAdd();
     void OnDelete();
     void OnRename();

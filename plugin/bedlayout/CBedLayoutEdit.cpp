@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -52,7 +53,7 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 }
 
 std::vector<std::string> ReadLayoutNames() {
-    return ReadStoredNameList(GetLayoutIndexFile(), kLayoutIndexSection);
+    return ReadLayoutIndexNames();
 }
 
 // Makes "Current Bed" the name unless it is already; nonzero when it reads
@@ -142,18 +143,26 @@ base::Status CBedLayoutEdit::SaveBedLayoutDB(const BedLayoutDB& edited) {
     // 2. The index in one write: what it held besides the loaded layouts
     // (a rebuild by the dialogs may have added some), then the edited ones.
     std::vector<std::string> listed;
+    // Read and written under the index's lock, so that what another editor
+    // saves meanwhile is not lost.
     if (ok) {
-        for (const std::string& name : ReadLayoutNames()) {
-            if (!Contains(m_LoadedNames, name) && !Contains(listed, name)) {
-                listed.push_back(name);
-            }
-        }
-        for (const std::string& name : saved) {
-            if (!Contains(listed, name)) {
-                listed.push_back(name);
-            }
-        }
-        ok = WriteStoredNameList(GetLayoutIndexFile(), kLayoutIndexSection, listed) != 0;
+        ok = UpdateStoredNameList(GetLayoutIndexFile(), kLayoutIndexSection,
+                                  [&](const std::vector<std::string>& current) {
+                                      listed.clear();
+                                      for (const std::string& name : current) {
+                                          if (IsStorableLayoutName(name) &&
+                                              !Contains(m_LoadedNames, name) &&
+                                              !Contains(listed, name)) {
+                                              listed.push_back(name);
+                                          }
+                                      }
+                                      for (const std::string& name : saved) {
+                                          if (!Contains(listed, name)) {
+                                              listed.push_back(name);
+                                          }
+                                      }
+                                      return std::optional<std::vector<std::string>>(listed);
+                                  }) != 0;
         if (!ok) {
             failures.push_back(LayoutIndexNotWrittenText());
         }

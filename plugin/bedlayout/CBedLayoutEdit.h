@@ -31,7 +31,8 @@ public:
     // index's, in index order, without those whose names could not be
     // stored in a position, CanStandInBedPosition), notes the current bed
     // and loads every layout of the layout index in index order, one that
-    // cannot be read as a layout without columns. Answers the number of
+    // cannot be read as a layout without columns (names the layout name
+    // rule refuses are skipped, LayoutIndexFile.h). Answers the number of
     // layouts loaded.
     int LoadBedLayoutDB();
 

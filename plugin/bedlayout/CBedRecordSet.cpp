@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -69,7 +71,14 @@ bool NamesSeveralPlates(const std::string& text) {
 }
 
 std::vector<std::string> ReadLayoutIndex(const std::string& section) {
-    return ReadStoredNameList(GetLayoutIndexFile(), section);
+    return ReadLayoutIndexNames(section);
+}
+
+// The names of the index that the name rule allows, as ReadLayoutIndex
+// gives them, from names just read under the index's lock.
+std::vector<std::string> AllowedNames(std::vector<std::string> names) {
+    std::erase_if(names, [](const std::string& name) { return !IsStorableLayoutName(name); });
+    return names;
 }
 
 } // namespace
@@ -181,20 +190,28 @@ int CBedRecordSet::GetRecordCount() const {
 }
 
 int CBedRecordSet::DeleteRecord() {
-    std::vector<std::string> names = ReadLayoutIndex(m_strIndexSection);
-    if (m_nCurrentIndex < 1 || static_cast<std::size_t>(m_nCurrentIndex) > names.size()) {
+    // The entry at the cursor is taken out under the index's lock, so that
+    // entries other writers add meanwhile stay.
+    std::string removed;
+    bool remaining = false;
+    const int written = UpdateStoredNameList(
+        GetLayoutIndexFile(), m_strIndexSection, [&](std::vector<std::string> all) {
+            std::vector<std::string> names = AllowedNames(std::move(all));
+            if (m_nCurrentIndex < 1 || static_cast<std::size_t>(m_nCurrentIndex) > names.size()) {
+                return std::optional<std::vector<std::string>>();
+            }
+            const auto at = names.begin() + (m_nCurrentIndex - 1);
+            // The file of the entry taken out, which is the layout name
+            // unless the fields were changed since the cursor moved.
+            removed = *at;
+            names.erase(at);
+            remaining = std::find(names.begin(), names.end(), removed) != names.end();
+            return std::optional<std::vector<std::string>>(std::move(names));
+        });
+    if (written == 0 || removed.empty()) {
         return 0;
     }
-    const auto at = names.begin() + (m_nCurrentIndex - 1);
-    // The file of the entry taken out, which is the layout name unless the
-    // fields were changed since the cursor moved.
-    const std::string removed = *at;
-    names.erase(at);
-    if (WriteStoredNameList(GetLayoutIndexFile(), m_strIndexSection, names) == 0) {
-        return 0;
-    }
-    if (std::find(names.begin(), names.end(), removed) == names.end() &&
-        StoredRackFileMayChange(removed)) {
+    if (!remaining && StoredRackFileMayChange(removed)) {
         return DeleteLayoutRackFile(removed);
     }
     return 1;
@@ -204,11 +221,22 @@ int CBedRecordSet::AddRecord() {
     if (!IsStorableLayoutName(m_strLayoutName)) {
         return 0;
     }
-    const std::vector<std::string> names = ReadLayoutIndex(m_strIndexSection);
-    const auto found = std::find(names.begin(), names.end(), m_strLayoutName);
-    int position = static_cast<int>(found - names.begin()) + 1;
-    if (found == names.end()) {
-        position = AppendStoredName(GetLayoutIndexFile(), m_strIndexSection, m_strLayoutName);
+    // Looked up and appended under the index's lock: two writers adding at
+    // once both end up listed.
+    int position = 0;
+    const int listed = UpdateStoredNameList(
+        GetLayoutIndexFile(), m_strIndexSection, [&](std::vector<std::string> all) {
+            std::vector<std::string> names = AllowedNames(std::move(all));
+            const auto found = std::find(names.begin(), names.end(), m_strLayoutName);
+            position = static_cast<int>(found - names.begin()) + 1;
+            if (found != names.end()) {
+                return std::optional<std::vector<std::string>>();
+            }
+            names.push_back(m_strLayoutName);
+            return std::optional<std::vector<std::string>>(std::move(names));
+        });
+    if (listed == 0) {
+        position = 0;
     }
     if (position > 0) {
         m_nCurrentIndex = position;
@@ -236,9 +264,15 @@ int CBedRecordSet::RebuildLayoutIndex() {
         const bool taken = std::any_of(titles.begin(), titles.end(), [&](const std::string& t) {
             return base::EqualsIgnoreCase(t, title);
         });
-        if (IsStorableLayoutName(title) && finder.GetFileName() == title + extension && !taken) {
-            titles.push_back(title);
+        if (finder.GetFileName() != title + extension || taken) {
+            continue;
         }
+        if (const std::string problem = FindLayoutNameProblem(title); !problem.empty()) {
+            std::cerr << "bed layout files " << GetRackDirectory() << ": skipped "
+                      << ShownLayoutName(title) << ": " << problem << '\n';
+            continue;
+        }
+        titles.push_back(title);
     }
     finder.Close();
 

@@ -17,6 +17,10 @@
 // DeleteRecord takes it out of the index but leaves the file, so that the
 // next RebuildLayoutIndex lists it again.
 //
+// The cursor sees the index without the names the layout name rule refuses
+// (LayoutIndexFile.h, ReadLayoutIndexNames); an index change made here
+// reads and writes it under its lock and leaves such names out.
+//
 // Operations that touch files answer nonzero on success; a failed one leaves
 // the stored data as it was (DeleteRecord: but for the index, below).
 #pragma once

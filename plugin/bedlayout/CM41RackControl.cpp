@@ -2,7 +2,6 @@
 
 #include "plugin/bedlayout/LayoutIndexFile.h"
 #include "plugin/bedlayout/PlateIndexFile.h"
-#include "plugin/bedlayout/StoredNameList.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,8 +12,10 @@ namespace {
 
 constexpr std::int32_t kBedPositions = 4;
 
+// As the cursor sees the index, so that a position found here is the
+// cursor's.
 std::vector<std::string> ReadLayoutNames(const CBedRecordSet& records) {
-    return ReadStoredNameList(GetLayoutIndexFile(), records.GetIndexSection());
+    return ReadLayoutIndexNames(records.GetIndexSection());
 }
 
 // Moves the cursor to record `position` (from 1) the way a walk from the

@@ -4,7 +4,9 @@
 // layout names can be stored at all.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // The instrument family of the rack files ("LUMORAM41").
 extern const char* const kBedLayoutFamilyKey;
@@ -26,7 +28,24 @@ int ReadCurrentBed(std::string& name);
 // (also when there was none).
 [[nodiscard]] int DeleteLayoutRackFile(const std::string& layoutName);
 
-// Whether a layout name survives being stored: it can name a rack file
-// (IsUsableDataFileName) and reads back from the index as it was written
-// (no blank at either end, which the index would drop).
+// The longest layout name, in bytes.
+constexpr std::size_t kMaxLayoutNameBytes = 200;
+
+// The one rule for layout names, used where a person types one and where
+// one is read from a file. A name is allowed when it can name a rack file in
+// the rack directory and reads back from the index exactly as it was
+// written: not empty, at most 200 bytes of valid UTF-8, no blank at either
+// end, no '.' or ';' at the start, no "..", no control character, and none
+// of '/', '\', '[', ']', '='. Answers empty for an allowed name, otherwise
+// the rule it breaks as a sentence for the person ("A bed layout name cannot
+// contain '/'.").
+std::string FindLayoutNameProblem(const std::string& name);
+// Whether FindLayoutNameProblem allows the name.
 bool IsStorableLayoutName(const std::string& name);
+// The name quoted for a note: control bytes, '"', '\' and (in a name that
+// is not UTF-8) bytes from 0x80 as \xNN; cut at 200 bytes.
+std::string ShownLayoutName(const std::string& name);
+
+// The names of the layout index, in order, without those the name rule
+// refuses; each of those is noted on standard error.
+std::vector<std::string> ReadLayoutIndexNames(const std::string& section = kLayoutIndexSection);

@@ -7,9 +7,13 @@
 // the names are those of the keys 1 to "Total" that are present, in key
 // order (a huge "Total" or a missing key costs nothing). Rewriting a list
 // replaces "Total" and every numbered key and keeps the section's other
-// keys (such as "Current Bed"). Every change is one atomic write of the file.
+// keys (such as "Current Bed"). Every change is one atomic write of the file,
+// and its read of the list and its write happen under the file's lock, so
+// that writers in other processes lose none of each other's names.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,16 @@ std::vector<std::string> ReadStoredNameList(const std::string& fullPath,
 // changes). Names may not hold line breaks.
 [[nodiscard]] int WriteStoredNameList(const std::string& fullPath, const std::string& section,
                                       const std::vector<std::string>& names);
+
+// Receives the names stored now and answers the list to store, or nullopt
+// to leave the file as it is.
+using NameListEdit =
+    std::function<std::optional<std::vector<std::string>>(std::vector<std::string> names)>;
+
+// Read-modify-write of the list under the file's lock; nonzero on success
+// (also when the edit leaves the file as it is; on failure nothing changes).
+[[nodiscard]] int UpdateStoredNameList(const std::string& fullPath, const std::string& section,
+                                       const NameListEdit& edit);
 
 // Appends a name, rewriting the list in one write (a damaged list comes out
 // repaired). Answers the name's position (from 1), 0 on failure.

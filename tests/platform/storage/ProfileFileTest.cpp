@@ -133,6 +133,71 @@ TEST_F(ProfileFileTest, WriteSectionReplacesEveryEntryAndKeepsTheRest) {
     EXPECT_FALSE(m_file.WriteSection("Plates", {{"Total", "1"}, {"TOTAL", "2"}}).IsOk());
 }
 
+TEST_F(ProfileFileTest, UpdateSectionEditsWhatIsStoredAndChangesNothingWhenItDeclines) {
+    using Edit = base::Result<std::optional<Entries>>;
+    const std::string before = "; head\n[S]\nn=1\nkeep=me\n[T]\nx=2\n";
+    Store(before);
+
+    Entries seen;
+    ASSERT_TRUE(m_file
+                    .UpdateSection("S",
+                                   [&](const Entries& current) -> Edit {
+                                       seen = current;
+                                       return std::optional<Entries>();
+                                   })
+                    .IsOk());
+    EXPECT_EQ(seen, (Entries{{"n", "1"}, {"keep", "me"}}));
+    EXPECT_EQ(ReadBytes(m_path), before);
+
+    // A failure of the edit and entries that cannot be stored change nothing.
+    const base::Status failed = m_file.UpdateSection(
+        "S", [](const Entries&) -> Edit { return base::Status::Failure("no thanks"); });
+    EXPECT_EQ(failed.Message(), "no thanks");
+    EXPECT_FALSE(m_file
+                     .UpdateSection("S",
+                                    [](const Entries&) -> Edit {
+                                        return std::optional<Entries>(Entries{{"a=b", "1"}});
+                                    })
+                     .IsOk());
+    EXPECT_FALSE(
+        m_file
+            .UpdateSection("bad]",
+                           [](const Entries&) -> Edit { return std::optional<Entries>(Entries{}); })
+            .IsOk());
+    EXPECT_EQ(ReadBytes(m_path), before);
+
+    ASSERT_TRUE(m_file
+                    .UpdateSection("S",
+                                   [](Entries current) -> Edit {
+                                       current[0].value = "2";
+                                       return std::optional<Entries>(std::move(current));
+                                   })
+                    .IsOk());
+    EXPECT_EQ(ReadBytes(m_path), "; head\n[S]\nn=2\nkeep=me\n[T]\nx=2\n");
+}
+
+TEST_F(ProfileFileTest, UpdateSectionFromSeveralProcessesLosesNoChange) {
+    Store("[S]\nn=0\n");
+    constexpr int kWriters = 4;
+    constexpr int kEach = 25;
+    const std::filesystem::path path = m_path;
+    EXPECT_TRUE(storage::test::RunInChildren(kWriters, [&](int) {
+        ProfileFile file(path);
+        for (int i = 0; i < kEach; ++i) {
+            const base::Status status = file.UpdateSection(
+                "S", [](const Entries& current) -> base::Result<std::optional<Entries>> {
+                    const int n = current.empty() ? 0 : std::stoi(current[0].value);
+                    return std::optional<Entries>(Entries{{"n", std::to_string(n + 1)}});
+                });
+            if (!status.IsOk()) {
+                return false;
+            }
+        }
+        return true;
+    }));
+    EXPECT_EQ(m_file.ReadString("S", "n", ""), std::to_string(kWriters * kEach));
+}
+
 TEST_F(ProfileFileTest, RefusesNamesAndValuesItCannotStore) {
     const std::vector<std::array<std::string, 3>> refused = {
         {"S", "k", "two\nlines"}, {"S", "k", "carriage\rreturn"},

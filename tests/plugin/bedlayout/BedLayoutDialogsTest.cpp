@@ -232,13 +232,14 @@ TEST_F(BedLayoutDialogsTest, AddingNumbersATakenNameAndCopiesTheSelectedLayout) 
         EXPECT_EQ(u.Text("#3012"), "Column 1: 384 Well 80uL Plate");
         u.SelectTab("tab:1", "Select/Create Bed Layout");
 
-        // An empty name gives a layout without a name, which is not stored.
+        // An empty name is refused.
         u.Type("edit:1", "");
+        u.ExpectBox("A bed layout name cannot be empty.");
         u.Click("A");
         EXPECT_EQ(u.Items("Bed Layouts:"),
-                  (std::vector<std::string>{"", "Alpha", "Beta", "Beta1", "Beta2", "Delta",
-                                            kDefault, "Gamma"}));
-        EXPECT_EQ(u.Selection("Bed Layouts:"), "");
+                  (std::vector<std::string>{"Alpha", "Beta", "Beta1", "Beta2", "Delta", kDefault,
+                                            "Gamma"}));
+        EXPECT_EQ(u.Selection("Bed Layouts:"), "Delta");
         u.Click("OK");
     });
     EXPECT_EQ(host.notices, 1);
@@ -325,6 +326,67 @@ TEST_F(BedLayoutDialogsTest, RenamingToATakenNameStoresOnlyTheFirstOfThem) {
     expected.AddLayout(MakeLayout("Beta", {"48 Well 2mL Plate*"}));
     expected.AddLayout(MakeLayout(kDefault, std::vector<std::string>(4, "96 Well 700uL Plate")));
     EXPECT_EQ(LoadDatabase(), expected);
+    EXPECT_FALSE(std::filesystem::exists(RackFile("Gamma")));
+}
+
+TEST_F(BedLayoutDialogsTest, AddAndRenameRefuseNamesTheRuleForbidsAndStoreAllowedOnesExactly) {
+    const std::string rule = "A bed layout name ";
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"", rule + "cannot be empty."},
+        {std::string(201, 'n'), rule + "cannot be longer than 200 bytes."},
+        {"..", rule + "cannot contain '..'."},
+        {"up/down", rule + "cannot contain '/'."},
+        {"back\\slash", rule + "cannot contain '\\'."},
+        {"bell\a", rule + "cannot contain control characters."},
+        {" Alpha", rule + "cannot begin or end with a blank."},
+        {"Alpha ", rule + "cannot begin or end with a blank."},
+        {"[Parameters]", rule + "cannot contain '['."},
+        {"x]", rule + "cannot contain ']'."},
+        {"Total=9", rule + "cannot contain '='."},
+        {";note", rule + "cannot begin with ';'."},
+    };
+    // Fits the bound with the number an add puts after a taken name.
+    const std::string longest(199, 'n');
+    const std::string allowed = "Tray \xc2\xb5L  two ; x";
+    RunBedLayout([&](SimulatedUser& u, win::HWND) {
+        u.Choose("Bed Layouts:", "Gamma");
+        for (const auto& [name, message] : refused) {
+            u.Type("edit:1", name);
+            u.ExpectBox(message);
+            u.Click("U");
+            u.Type("edit:1", name);
+            u.ExpectBox(message);
+            u.Click("A");
+            EXPECT_EQ(u.Items("Bed Layouts:"),
+                      (std::vector<std::string>{"Alpha", "Beta", kDefault, "Gamma"}))
+                << name;
+        }
+        // The bound itself is allowed; one more byte is not.
+        u.Choose("Bed Layouts:", "Beta");
+        u.Type("edit:1", longest);
+        u.Click("A");
+        u.Choose("Bed Layouts:", "Beta");
+        u.Type("edit:1", longest);
+        u.Click("A"); // taken: the number makes it 200 bytes
+        u.Choose("Bed Layouts:", "Beta");
+        u.Type("edit:1", longest + "1");
+        u.ExpectBox(rule + "cannot be longer than 200 bytes.");
+        u.Click("A"); // taken: with a "1" after it, 201 bytes
+        u.Choose("Bed Layouts:", "Gamma");
+        u.Type("edit:1", allowed);
+        u.Click("U");
+        EXPECT_EQ(u.Selection("Bed Layouts:"), allowed);
+        u.Click("OK");
+    });
+    BedLayoutDB expected;
+    expected.AddLayout(MakeLayout("Alpha", {"96 Well 2mL Plate", "24 Well 2mL Plate"}));
+    expected.AddLayout(MakeLayout("Beta", {"48 Well 2mL Plate*"}));
+    expected.AddLayout(MakeLayout(kDefault, std::vector<std::string>(4, "96 Well 700uL Plate")));
+    expected.AddLayout(MakeLayout(allowed, {"384 Well 80uL Plate"}));
+    expected.AddLayout(MakeLayout(longest, {"48 Well 2mL Plate*"}));
+    expected.AddLayout(MakeLayout(longest + "1", {"48 Well 2mL Plate*"}));
+    EXPECT_EQ(LoadDatabase(), expected);
+    EXPECT_TRUE(std::filesystem::exists(RackFile(allowed)));
     EXPECT_FALSE(std::filesystem::exists(RackFile("Gamma")));
 }
 

@@ -68,24 +68,23 @@ TEST_F(MalformedStoreTest, ADamagedIndexReadsForWhatItHoldsAndIsRepairedByTheNex
 TEST_F(MalformedStoreTest, NamesThatWouldLeaveTheRackDirectoryReachNoFile) {
     const std::string victim = "[Parameters]\nColumns=1\nColumn1=Kept,\n";
     testsupport::WriteBytes(root.Path() / "escape.lumoram41", victim);
-    WriteIndex("[Current Bed Layouts]\nTotal=4\n1=../escape\n2=/etc/passwd\n3=a/b\n"
-               "4=..\\escape\n");
+    const std::string index = "[Current Bed Layouts]\nTotal=4\n1=../escape\n2=/etc/passwd\n"
+                              "3=a/b\n4=..\\escape\n";
+    WriteIndex(index);
 
+    // Such names are skipped when the index is read.
     const BedLayoutDB loaded = LoadDatabase();
-    ASSERT_EQ(loaded.GetLayoutCount(), 4);
-    for (const BedLayout& layout : loaded.GetLayouts()) {
-        EXPECT_EQ(layout.GetColumnCount(), 0) << layout.GetName();
-    }
+    EXPECT_EQ(loaded.GetLayoutCount(), 0);
     SaveDatabase(loaded, loaded.GetLayoutCount());
     EXPECT_EQ(testsupport::ReadBytes(root.Path() / "escape.lumoram41"), victim);
-    EXPECT_EQ(IndexText(), "[Current Bed Layouts]\nTotal=0\n");
+    EXPECT_EQ(IndexText(), index);
 
     CBedRecordSet records;
     records.SetDefaultLayout();
     records.SetLayoutName("../escape");
     EXPECT_EQ(records.AddRecord(), 0);
     EXPECT_EQ(records.WriteRecord(), 0);
-    EXPECT_EQ(IndexText(), "[Current Bed Layouts]\nTotal=0\n");
+    EXPECT_EQ(IndexText(), index);
     EXPECT_EQ(testsupport::ReadBytes(root.Path() / "escape.lumoram41"), victim);
 }
 
