@@ -73,7 +73,7 @@ template <class T> void WriteValue(CArchiveS& ar, const T& value) {
 
 template <class T> void ReadValue(CArchiveS& ar, T& value, const char* storedName) {
     if constexpr (std::is_same_v<T, float>) {
-        value = ar.ReadFloat();
+        value = ReadFiniteFloat(ar, storedName); // no limit check can refuse a NaN
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
         value = ar.ReadInt32();
     } else if constexpr (std::is_same_v<T, std::string>) {
