@@ -5,6 +5,14 @@ if(LUMORA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build (clang): every object is instrumented for coverage and
+# checked by the sanitizers; only the fuzz executables link libFuzzer's main.
+if(LUMORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # lumora_warnings(target): warnings are errors in our own code.
 function(lumora_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
@@ -40,6 +48,11 @@ endfunction()
 # Every shared library is linked with all its symbols defined: a call into a
 # library that is not declared as a dependency fails the link.
 function(lumora_no_undefined target)
+    # clang links the sanitizer runtimes into executables only, so a
+    # sanitized shared library has undefined runtime symbols by design.
+    if(LUMORA_FUZZ)
+        return()
+    endif()
     target_link_options(${target} PRIVATE -Wl,-z,defs)
 endfunction()
 

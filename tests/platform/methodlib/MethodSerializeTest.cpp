@@ -57,6 +57,7 @@ template <class Record> std::size_t SizeOf(const Record& record) {
 // Payload offsets of the fields the hostile-stream cases overwrite.
 struct Layout {
     std::size_t vialLength = 0;
+    std::size_t initialFlow = 0;
     std::size_t gradientCount = 0;
     std::size_t secondGradientTime = 0;
     std::size_t eventCount = 0;
@@ -73,6 +74,7 @@ Layout LayoutOf(const CLumoraM48Method& m) {
     l.vialLength = 7 * 4; // seven 4-byte fields before the vial reference
     std::size_t at = SizeOf(m.GetAutosamplerInject()) + SizeOf(m.GetAutosamplerParams()) +
                      SizeOf(m.GetAutosamplerWash()) + SizeOf(m.GetPumpInitConds());
+    l.initialFlow = at - SizeOf(m.GetPumpInitConds()) + 4; // after the flow ramp
     l.gradientCount = at;
     l.secondGradientTime = at + 4 + SizeOf(CGradient());
     at += SizeOf(m.GetPumpGradient());
@@ -171,6 +173,11 @@ TEST_F(MethodSerializeTest, HostileContentsWithAGoodChecksumAreRefused) {
          "ascending"},
         {"gradient time NaN", [&](Bytes& p) { PutUInt32(p, at.secondGradientTime, 0x7FC00000u); },
          "finite"},
+        // A plain float field: the value check after the load names it.
+        {"initial flow NaN", [&](Bytes& p) { PutUInt32(p, at.initialFlow, 0x7FC00000u); },
+         "initial flow: not a number"},
+        {"initial flow infinite", [&](Bytes& p) { PutUInt32(p, at.initialFlow, 0x7F800000u); },
+         "initial flow: infinite"},
         {"event count 17", [&](Bytes& p) { PutUInt32(p, at.eventCount, 17); }, "0 to 16"},
         {"vial reference length", [&](Bytes& p) { PutUInt32(p, at.vialLength, 0x7FFFFFFFu); },
          "1024 allowed"},

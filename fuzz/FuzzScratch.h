@@ -1,0 +1,13 @@
+// A private data root for a fuzz target: a fresh directory under the
+// system's temporary directory, made the data root ($LUMORA_ROOT) for the
+// whole run so that nothing a target writes lands in a real installation.
+#pragma once
+
+#include <filesystem>
+
+namespace fuzzsupport {
+
+// Made and set on the first call; the same directory afterwards.
+const std::filesystem::path& ScratchDataRoot();
+
+} // namespace fuzzsupport
