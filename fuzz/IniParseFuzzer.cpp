@@ -1,6 +1,7 @@
 // INI (profile) file parsing: a document that parses writes back bytes that
 // parse to the same document, and every section and key it lists reads
 // back; an entry set in it reads back after writing and parsing again.
+#include "fuzz/RewritesSettle.h"
 #include "platform/storage/ProfileDocument.h"
 
 #include <cstddef>
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -44,23 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    // Each rewrite takes away at most one stray CR a line; once they are
-    // gone the bytes stay the same.
-    std::string settled = reparsed.Value().Serialize();
-    for (std::size_t round = 0;; ++round) {
-        auto again = storage::ProfileDocument::Parse(settled, "fuzz.ini");
-        if (!again.IsOk()) {
-            std::abort();
-        }
-        std::string next = again.Value().Serialize();
-        if (next == settled) {
-            break;
-        }
-        if (round > size) {
-            std::abort();
-        }
-        settled = std::move(next);
-    }
+    CheckRewritesSettle<storage::ProfileDocument>(reparsed.Value().Serialize(), "fuzz.ini", size);
 
     document.Set("Fuzz Section", "Fuzz Key", "a value = with blanks");
     auto changed = storage::ProfileDocument::Parse(document.Serialize(), "fuzz.ini");

@@ -1,6 +1,7 @@
 // Registry file parsing: a document that parses writes back bytes that
 // parse to the same document, and values set in it read back, also after
 // writing and parsing again.
+#include "fuzz/RewritesSettle.h"
 #include "platform/storage/RegistryDocument.h"
 
 #include <cstddef>
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <utility>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -27,23 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!reparsed.IsOk()) {
         std::abort();
     }
-    // Each rewrite takes away at most one stray CR a line; once they are
-    // gone the bytes stay the same.
-    std::string settled = reparsed.Value().Serialize();
-    for (std::size_t round = 0;; ++round) {
-        auto again = storage::RegistryDocument::Parse(settled, "fuzz.reg");
-        if (!again.IsOk()) {
-            std::abort();
-        }
-        std::string next = again.Value().Serialize();
-        if (next == settled) {
-            break;
-        }
-        if (round > size) {
-            std::abort();
-        }
-        settled = std::move(next);
-    }
+    CheckRewritesSettle<storage::RegistryDocument>(reparsed.Value().Serialize(), "fuzz.reg", size);
 
     // A value set reads back, and the document stays readable.
     const std::string keyPath = "Fuzz\\Key";
