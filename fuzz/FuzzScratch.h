@@ -1,5 +1,5 @@
-// A private data root for a fuzz target: a fresh directory under the
-// system's temporary directory, made the data root ($LUMORA_ROOT) for the
+// A private data root for a fuzz target: a fresh directory in /dev/shm (or
+// the system's temporary directory where there is none), made the data root ($LUMORA_ROOT) for the
 // whole run so that nothing a target writes lands in a real installation.
 #pragma once
 
