@@ -1,5 +1,6 @@
 #include "platform/base/AtomicFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -7,11 +8,13 @@
 #include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace base {
 
@@ -284,13 +287,39 @@ Result<std::filesystem::path> ResolveWriteTarget(const std::filesystem::path& pa
     return Failure("cannot follow the link", path, ELOOP);
 }
 
-Status WriteFileAtomically(const std::filesystem::path& requested, std::string_view bytes,
-                           std::optional<std::filesystem::perms> permissions) {
-    const int fault = s_failStep.exchange(kNoFault);
-    const auto injected = [fault](AtomicWriteStep step) {
+namespace {
+
+// The fault seam of one call: the step FailNextAtomicWrite armed (for the
+// first file that reaches it) and the counted fault.
+class Faults {
+public:
+    Faults() : m_next(s_failStep.exchange(kNoFault)) {}
+    bool Injected(AtomicWriteStep step) {
         const bool counted = CountedFaultFires(step);
-        return fault == static_cast<int>(step) || counted;
-    };
+        if (m_next == static_cast<int>(step)) {
+            m_next = kNoFault;
+            return true;
+        }
+        return counted;
+    }
+
+private:
+    int m_next;
+};
+
+// One file of a call on its way: its temporary file written but not yet
+// flushed, renamed or flushed into its directory.
+struct Replacement {
+    std::filesystem::path target;
+    std::filesystem::path directory;
+    std::filesystem::path tempPath;
+    std::unique_ptr<FileDescriptor> fd;
+    std::unique_ptr<TempFileGuard> guard;
+};
+
+// Checks the target and writes the bytes to a new temporary file beside it.
+Status Prepare(const FileReplacement& file, Faults& faults, Replacement& out) {
+    const std::filesystem::path& requested = file.target;
     if (requested.filename().empty()) {
         return Status::Failure("not a file path: " + requested.string());
     }
@@ -312,7 +341,7 @@ Status WriteFileAtomically(const std::filesystem::path& requested, std::string_v
     const std::string prefix = namePrefix + std::to_string(static_cast<long>(::getpid())) + "-";
     RemoveStaleTemporaryFiles(directory, namePrefix);
 
-    if (injected(AtomicWriteStep::Create)) {
+    if (faults.Injected(AtomicWriteStep::Create)) {
         return InjectedFailure("cannot create a temporary file in", directory);
     }
     std::filesystem::path tempPath;
@@ -327,32 +356,116 @@ Status WriteFileAtomically(const std::filesystem::path& requested, std::string_v
     if (opened < 0) {
         return Status::Failure("cannot create a temporary file in " + directory.string());
     }
-    FileDescriptor fd(opened);
-    TempFileGuard guard(tempPath);
+    out.fd = std::make_unique<FileDescriptor>(opened);
+    out.guard = std::make_unique<TempFileGuard>(tempPath);
 
-    if (injected(AtomicWriteStep::Write)) {
+    if (faults.Injected(AtomicWriteStep::Write)) {
         return InjectedFailure("cannot write", tempPath);
     }
-    if (!CopyMode(fd.Get(), target, permissions)) {
+    if (!CopyMode(out.fd->Get(), target, file.permissions)) {
         return Failure("cannot set the permissions of", tempPath, errno);
     }
-    if (!WriteAll(fd.Get(), bytes)) {
+    if (!WriteAll(out.fd->Get(), file.bytes)) {
         return Failure("cannot write", tempPath, errno);
     }
-    if (injected(AtomicWriteStep::SyncFile)) {
-        return InjectedFailure("cannot flush", tempPath);
+    out.target = target;
+    out.directory = directory;
+    out.tempPath = tempPath;
+    return Status();
+}
+
+// Starts the write-out of a temporary file, so that the flushes that follow
+// find their data on its way (and the first of them commits the others'
+// metadata with its own). Only a hint: what it cannot do, the flush does.
+void StartWriteOut(const Replacement& file) {
+#if defined(__linux__)
+    (void)::sync_file_range(file.fd->Get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)file;
+#endif
+}
+
+Status Flush(Replacement& file, Faults& faults) {
+    if (faults.Injected(AtomicWriteStep::SyncFile)) {
+        return InjectedFailure("cannot flush", file.tempPath);
     }
-    if (::fsync(fd.Get()) != 0 || !fd.Close()) {
-        return Failure("cannot flush", tempPath, errno);
+    if (::fsync(file.fd->Get()) != 0 || !file.fd->Close()) {
+        return Failure("cannot flush", file.tempPath, errno);
     }
-    if (injected(AtomicWriteStep::Rename)) {
-        return InjectedFailure("cannot replace", target);
+    return Status();
+}
+
+Status Rename(Replacement& file, Faults& faults) {
+    if (faults.Injected(AtomicWriteStep::Rename)) {
+        return InjectedFailure("cannot replace", file.target);
     }
-    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
-        return Failure("cannot replace", target, errno);
+    if (::rename(file.tempPath.c_str(), file.target.c_str()) != 0) {
+        return Failure("cannot replace", file.target, errno);
     }
-    guard.Release();
-    return SyncDirectory(directory, target, injected(AtomicWriteStep::SyncDirectory));
+    file.guard->Release();
+    return Status();
+}
+
+// Flushes each directory the first `renamed` files were renamed into, once;
+// the first failure is answered, the other directories are flushed all the
+// same.
+Status SyncDirectories(const std::vector<Replacement>& files, std::size_t renamed, Faults& faults) {
+    Status first;
+    std::vector<std::filesystem::path> done;
+    for (std::size_t i = 0; i < renamed; ++i) {
+        const Replacement& file = files[i];
+        if (std::find(done.begin(), done.end(), file.directory) != done.end()) {
+            continue;
+        }
+        done.push_back(file.directory);
+        Status synced = SyncDirectory(file.directory, file.target,
+                                      faults.Injected(AtomicWriteStep::SyncDirectory));
+        if (first.IsOk() && !synced.IsOk()) {
+            first = std::move(synced);
+        }
+    }
+    return first;
+}
+
+} // namespace
+
+Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                           std::optional<std::filesystem::perms> permissions) {
+    const FileReplacement file{target, bytes, permissions};
+    return WriteFilesAtomically(std::span<const FileReplacement>(&file, 1));
+}
+
+Status WriteFilesAtomically(std::span<const FileReplacement> files) {
+    Faults faults;
+    std::vector<Replacement> pending(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (Status prepared = Prepare(files[i], faults, pending[i]); !prepared.IsOk()) {
+            return prepared;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (pending[j].target == pending[i].target) {
+                return Status::Failure("cannot replace " + pending[i].target.string() +
+                                       " twice in one write");
+            }
+        }
+    }
+    if (pending.size() > 1) {
+        for (const Replacement& file : pending) {
+            StartWriteOut(file);
+        }
+    }
+    for (Replacement& file : pending) {
+        if (Status flushed = Flush(file, faults); !flushed.IsOk()) {
+            return flushed;
+        }
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (Status renamed = Rename(pending[i], faults); !renamed.IsOk()) {
+            (void)SyncDirectories(pending, i, faults);
+            return renamed;
+        }
+    }
+    return SyncDirectories(pending, pending.size(), faults);
 }
 
 void FailNextAtomicWrite(AtomicWriteStep step) {

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,23 @@ Result<std::optional<std::string>> ReadFileBytes(const std::filesystem::path& pa
 Status WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                            std::optional<std::filesystem::perms> permissions = std::nullopt);
 
+struct FileReplacement {
+    std::filesystem::path target;
+    std::string_view bytes;
+    std::optional<std::filesystem::perms> permissions;
+};
+
+// Several files replaced as WriteFileAtomically replaces one, with the cost
+// of about one: every temporary file is written first, then all are flushed
+// (the flushes of a batch share their disk commits), renamed in the order
+// given, and each directory is flushed once. Each file is replaced
+// atomically, not the set: a failure before the first rename leaves every
+// file as it was; a failed rename leaves the files before it replaced and
+// those from it on as they were (so order the files so that the one whose
+// presence says the others are complete comes last). A target may appear
+// once.
+Status WriteFilesAtomically(std::span<const FileReplacement> files);
+
 // The file a write to path replaces: path itself, or for a symbolic link
 // the file at the end of its chain of links (which need not exist yet).
 // Fails for a chain of links that loops or is too long.
@@ -60,9 +78,10 @@ enum class AtomicWriteStep {
     SyncDirectory, // flushing the directory after the rename
 };
 
-// Test seam: the next WriteFileAtomically in this process fails at `step`
-// as if the system call had failed there, and then does what a real
-// failure at that step does. Process-wide; cleared by the write it affects.
+// Test seam: the next WriteFileAtomically (or WriteFilesAtomically: its
+// first file to reach the step) in this process fails at `step` as if the
+// system call had failed there, and then does what a real failure at that
+// step does. Process-wide; cleared by the call it affects.
 void FailNextAtomicWrite(AtomicWriteStep step = AtomicWriteStep::Rename);
 
 // Test seam: counting from now, the callNumber-th time (1 for the next)

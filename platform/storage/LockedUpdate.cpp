@@ -2,6 +2,7 @@
 
 #include "platform/base/AtomicFile.h"
 #include "platform/storage/FileLock.h"
+#include "platform/storage/WriteBatch.h"
 
 #include <system_error>
 
@@ -53,7 +54,20 @@ base::Status UpdateFileLocked(const std::filesystem::path& target, const FileEdi
             }
         }
     }
+    if (WriteBatch* batch = WriteBatch::Current()) {
+        return batch->Edit(target, edit, maxBytes);
+    }
     return EditLockedFile(target, edit, maxBytes);
+}
+
+base::Result<std::optional<std::string>> ReadStoredBytes(const std::filesystem::path& path,
+                                                         std::size_t maxBytes) {
+    if (const WriteBatch* batch = WriteBatch::Current()) {
+        if (auto pending = batch->Find(path)) {
+            return std::move(*pending);
+        }
+    }
+    return base::ReadFileBytes(path, maxBytes);
 }
 
 } // namespace storage

@@ -24,7 +24,13 @@ using FileEdit = std::function<base::Result<std::optional<std::string>>(
 // New bytes equal to the current ones are not written again. A current file
 // of more than maxBytes, or one that is not a regular file, is refused
 // without waiting (see base::ReadFileBytes).
+// Within an open WriteBatch (WriteBatch.h) the change goes to the batch.
 base::Status UpdateFileLocked(const std::filesystem::path& target, const FileEdit& edit,
                               std::size_t maxBytes = base::kNoFileSizeLimit);
+
+// The file's bytes as the stores see them (base::ReadFileBytes), or, within
+// an open WriteBatch that changed the file, the batch's copy.
+base::Result<std::optional<std::string>>
+ReadStoredBytes(const std::filesystem::path& path, std::size_t maxBytes = base::kNoFileSizeLimit);
 
 } // namespace storage

@@ -19,7 +19,7 @@ base::Result<ProfileDocument> LoadDocument(const std::filesystem::path& path,
 }
 
 base::Result<ProfileDocument> LoadFile(const std::filesystem::path& path) {
-    base::Result<std::optional<std::string>> bytes = base::ReadFileBytes(path);
+    base::Result<std::optional<std::string>> bytes = ReadStoredBytes(path);
     if (!bytes.IsOk()) {
         return bytes.GetStatus();
     }

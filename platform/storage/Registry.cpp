@@ -64,8 +64,7 @@ base::Result<RegistryDocument> Load(const std::filesystem::path& file,
 }
 
 base::Result<RegistryDocument> LoadFile(const std::filesystem::path& file) {
-    base::Result<std::optional<std::string>> bytes =
-        base::ReadFileBytes(file, Registry::kMaxFileBytes);
+    base::Result<std::optional<std::string>> bytes = ReadStoredBytes(file, Registry::kMaxFileBytes);
     if (!bytes.IsOk()) {
         return bytes.GetStatus();
     }

@@ -31,6 +31,10 @@ std::string RackFileNotDeletedText(const std::string& layoutName) {
     return "Failed to delete bed layout file: " + (path.empty() ? layoutName : path);
 }
 
+std::string SetUpNotWrittenText(const std::string& reason) {
+    return "Failed to write the plate and bed layout files: " + reason;
+}
+
 std::string CurrentBedNotStoredText(const std::string& layoutName) {
     return "Failed to store current bed layout: " + layoutName;
 }

@@ -14,6 +14,9 @@ std::string LayoutKeptText(const std::string& layoutName);
 std::string LayoutIndexNotWrittenText();
 std::string PlateIndexNotWrittenText();
 std::string StandardPlatesNotWrittenText();
+// The files of the start-up check could not be written; the reason names
+// the file.
+std::string SetUpNotWrittenText(const std::string& reason);
 std::string RackFileNotDeletedText(const std::string& layoutName);
 std::string CurrentBedNotStoredText(const std::string& layoutName);
 

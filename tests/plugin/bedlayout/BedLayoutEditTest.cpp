@@ -234,8 +234,13 @@ TEST_F(BedLayoutEditTest, ACurrentBedTheCancelCannotPutBackIsNamed) {
 TEST_F(BedLayoutEditTest, WhatTheStartUpCheckCannotStoreIsNamed) {
     base::FailNextAtomicWrite(); // the first standard plate file
     EXPECT_EQ(Outcome(EnsureBedLayoutFiles()),
-              "Failed to write standard plate files: " + PlateDir().string() + "/");
-    EXPECT_EQ(CurrentBed(), kDefaultLayout); // the rest is stored
+              "Failed to write the plate and bed layout files: cannot replace " +
+                  (PlateDir() / "96 Well 700uL Plate.plt").string() + ": injected write fault");
+    // Nothing of the set-up is stored, so the next start does it again.
+    EXPECT_EQ(CurrentBed(), "(none)");
+    EXPECT_FALSE(std::filesystem::exists(RackFile(kDefaultLayout)));
+    EXPECT_EQ(Outcome(EnsureBedLayoutFiles()), "");
+    EXPECT_EQ(CurrentBed(), kDefaultLayout);
 
     WriteIndex(IndexText() + std::string("\0", 1)); // damaged: it cannot be rewritten
     EXPECT_EQ(Outcome(EnsureBedLayoutFiles()),

@@ -221,31 +221,33 @@ TEST_F(CrashConsistencyTest, MethodSave) {
     FailEveryWrite(Snapshot(), save, false);
 }
 
-// Not run yet: rack and plate files are written one key at a time, so a
-// failure part way leaves a plate file (first run) or a rack file (save)
-// holding some of its keys, and the first run keeps such a plate file from
-// then on. These two run once each rack and plate file is written whole.
 class BedLayoutCrashTest : public CrashConsistencyTest {};
 
-TEST_F(BedLayoutCrashTest, DISABLED_BedLayoutSave) {
+TEST_F(BedLayoutCrashTest, BedLayoutSave) {
     BedLayoutDB db;
     db.AddLayout(bedlayouttest::MakeLayout("One", {"96 Well 700uL Plate"}));
     db.AddLayout(bedlayouttest::MakeLayout("Two", {"48 Well 2mL Plate*", "24 Well 2mL Plate"}));
     db.AddLayout(bedlayouttest::MakeLayout("Three", {"384 Well 80uL Plate"}));
     ASSERT_EQ(bedlayouttest::SaveDatabase(db, 0), 1);
     ASSERT_EQ(WriteCurrentBed("Two"), 1);
-    FailEveryWrite(Snapshot(), [] {
+    // The dialogs' result is the same whatever the load finds, so that each
+    // run from a state part way through ends where the clean run ended: one
+    // layout gains a column, one is renamed, one is added.
+    BedLayoutDB edited;
+    edited.AddLayout(
+        bedlayouttest::MakeLayout("One", {"96 Well 700uL Plate", "24 Well 2mL Plate"}));
+    edited.AddLayout(
+        bedlayouttest::MakeLayout("Renamed", {"48 Well 2mL Plate*", "24 Well 2mL Plate"}));
+    edited.AddLayout(bedlayouttest::MakeLayout("Three", {"384 Well 80uL Plate"}));
+    edited.AddLayout(bedlayouttest::MakeLayout("Four", {"96 Well 1mL Plate"}));
+    FailEveryWrite(Snapshot(), [&] {
         CBedLayoutEdit edit;
         edit.LoadBedLayoutDB();
-        BedLayoutDB edited = edit.GetBedLayoutDB();
-        edited.GetLayout(0)->AddColumn(BedColumn({BedPosDesc("24 Well 2mL Plate", false)}));
-        edited.GetLayout(1)->SetName("Renamed");
-        edited.AddLayout(bedlayouttest::MakeLayout("Four", {"96 Well 1mL Plate"}));
         return edit.SaveBedLayoutDB(edited).IsOk();
     });
 }
 
-TEST_F(BedLayoutCrashTest, DISABLED_FirstRunSetUpOfPlatesAndRacks) {
+TEST_F(BedLayoutCrashTest, FirstRunSetUpOfPlatesAndRacks) {
     FailEveryWrite({}, [] { return EnsureBedLayoutFiles().IsOk(); });
 }
 
