@@ -30,13 +30,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -137,14 +143,73 @@ std::string SavedMethod(int steps) {
     return file;
 }
 
-// First start: a new method's views on a fresh data root, which sets up
-// the plates and racks, and on one already set up.
+// Runs the host program with the arguments on the data root, its output
+// discarded; stops the run when it fails.
+void RunHost(const std::string& root, const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = {LUMORA_HOST_PROGRAM};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<std::string> environment = {"LUMORA_ROOT=" + root};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (std::string_view(*entry).substr(0, 12) != "LUMORA_ROOT=") {
+            environment.emplace_back(*entry);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    Must(spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+             WEXITSTATUS(status) == 0,
+         std::string(LUMORA_HOST_PROGRAM) + " " + arguments.front());
+}
+
+// First start: the host program creating a method on a fresh data root,
+// which sets up the plates and racks, and on one already set up.
 void FirstStart(benchmark::State& state, bool fresh) {
     Host& host = TheHost();
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string root = RootFile("start-" + std::to_string(n++));
+        const std::string root = RootFile((fresh ? "fresh-" : "set-up-") + std::to_string(n++));
+        std::filesystem::create_directories(root);
+        if (!fresh) {
+            RunHost(root, {"new", root + "/first.l48", "--type", "single"});
+        }
+        state.ResumeTiming();
+        RunHost(root, {"new", root + "/m.l48", "--type", "single"});
+    }
+    (void)host;
+}
+
+void BM_FirstStartFresh(benchmark::State& state) {
+    FirstStart(state, true);
+}
+void BM_FirstStartSetUp(benchmark::State& state) {
+    FirstStart(state, false);
+}
+
+// The same in the process, with the plug-in loaded already: the set-up's
+// own cost beside a new method's views.
+void FirstStartInProcess(benchmark::State& state, bool fresh) {
+    Host& host = TheHost();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string root =
+            RootFile((fresh ? "in-process-fresh-" : "in-process-set-up-") + std::to_string(n++));
         std::filesystem::create_directories(root);
         ::setenv("LUMORA_ROOT", root.c_str(), 1);
         if (!fresh) {
@@ -157,11 +222,11 @@ void FirstStart(benchmark::State& state, bool fresh) {
     ::setenv("LUMORA_ROOT", host.root.Path().c_str(), 1);
 }
 
-void BM_FirstStartFresh(benchmark::State& state) {
-    FirstStart(state, true);
+void BM_FirstStartInProcessFresh(benchmark::State& state) {
+    FirstStartInProcess(state, true);
 }
-void BM_FirstStartSetUp(benchmark::State& state) {
-    FirstStart(state, false);
+void BM_FirstStartInProcessSetUp(benchmark::State& state) {
+    FirstStartInProcess(state, false);
 }
 
 void BM_ConfigurationRead(benchmark::State& state) {
@@ -289,6 +354,8 @@ void BM_RawAtomicWriteWithBackup(benchmark::State& state) {
 
 BENCHMARK(BM_FirstStartFresh)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstStartSetUp)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstStartInProcessFresh)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FirstStartInProcessSetUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ConfigurationRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RegistryFileRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpansionAndSynopsis)->Unit(benchmark::kMillisecond);
