@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -23,7 +24,9 @@ CArchiveS CArchiveS::FromFile(const std::string& path, std::size_t maxBytes) {
         return failed;
     }
     const std::string& bytes = *read.Value();
-    return CArchiveS{std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
+    std::vector<std::uint8_t> buffer(bytes.size());
+    std::memcpy(buffer.data(), bytes.data(), bytes.size());
+    return CArchiveS{std::move(buffer)};
 }
 
 void CArchiveS::SetError(std::string message) {
@@ -152,26 +155,6 @@ void CArchiveS::WriteBytes(std::span<const std::uint8_t> bytes) {
     if (CanWrite("bytes")) {
         m_Buffer.insert(m_Buffer.end(), bytes.begin(), bytes.end());
     }
-}
-
-std::int32_t CArchiveS::ReadInt32() {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(GetLittleEndian(4, "an int32")));
-}
-
-std::uint32_t CArchiveS::ReadUInt32() {
-    return static_cast<std::uint32_t>(GetLittleEndian(4, "a uint32"));
-}
-
-std::int16_t CArchiveS::ReadInt16() {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(GetLittleEndian(2, "an int16")));
-}
-
-float CArchiveS::ReadFloat() {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(GetLittleEndian(4, "a float")));
-}
-
-double CArchiveS::ReadDouble() {
-    return std::bit_cast<double>(GetLittleEndian(8, "a double"));
 }
 
 bool CArchiveS::ReadBool() {

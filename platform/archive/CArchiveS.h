@@ -12,6 +12,7 @@
 // write is ignored, so a reader can read a whole record and check IsOk() once.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -47,11 +48,19 @@ public:
     void WriteString(std::string_view text);
     void WriteBytes(std::span<const std::uint8_t> bytes);
 
-    std::int32_t ReadInt32();
-    std::uint32_t ReadUInt32();
-    std::int16_t ReadInt16();
-    float ReadFloat();
-    double ReadDouble();
+    // The fixed-size reads take their bytes inline when all is well (a method
+    // holds thousands of them); otherwise the checks of GetLittleEndian run.
+    std::int32_t ReadInt32() {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(Fixed(4, "an int32")));
+    }
+    std::uint32_t ReadUInt32() { return static_cast<std::uint32_t>(Fixed(4, "a uint32")); }
+    std::int16_t ReadInt16() {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(Fixed(2, "an int16")));
+    }
+    float ReadFloat() {
+        return std::bit_cast<float>(static_cast<std::uint32_t>(Fixed(4, "a float")));
+    }
+    double ReadDouble() { return std::bit_cast<double>(Fixed(8, "a double")); }
     // Accepts only the bytes 0 and 1.
     bool ReadBool();
     // Refuses a stored length above maxBytes before reading any of the text,
@@ -79,6 +88,18 @@ private:
     bool Take(std::size_t count, const char* what, const std::uint8_t*& data);
     void PutLittleEndian(std::uint64_t value, std::size_t count);
     std::uint64_t GetLittleEndian(std::size_t count, const char* what);
+    std::uint64_t Fixed(std::size_t count, const char* what) {
+        if (!m_bStoring && m_strError.empty() && m_Buffer.size() - m_nPosition >= count) {
+            const std::uint8_t* data = m_Buffer.data() + m_nPosition;
+            m_nPosition += count;
+            std::uint64_t value = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                value |= std::uint64_t{data[i]} << (8 * i);
+            }
+            return value;
+        }
+        return GetLittleEndian(count, what);
+    }
 
     bool m_bStoring;
     std::vector<std::uint8_t> m_Buffer;

@@ -24,6 +24,7 @@ void CGradientTable::Store(CArchiveS& ar) const {
 bool CGradientTable::Load(CArchiveS& ar, int maxEntries) {
     return LoadRecord(*this, ar, [maxEntries](CGradientTable& table, CArchiveS& in) {
         const int count = ReadCount(in, 0, maxEntries, "gradient table entry count");
+        table.m_Entries.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count && in.IsOk(); ++i) {
             CGradient entry;
             entry.Serialize(in);

@@ -21,7 +21,13 @@ public:
     explicit CValueCheck(std::string& error) : m_strError(error) {}
 
     bool IsOk() const { return m_bOk; }
-    void SetSection(std::string section) { m_strSection = std::move(section); }
+    void SetSection(std::string section) {
+        m_strSection = std::move(section);
+        m_nEntry = 0;
+    }
+    // The table entry (from 1) the next checks are for; the section's name
+    // gets it only when a check fails.
+    void SetEntry(int entry) { m_nEntry = entry; }
 
     void Finite(float value, const char* field) {
         if (!m_bOk) {
@@ -59,8 +65,11 @@ public:
         }
     }
     void Fail(const char* field, const std::string& problem) {
-        m_strError =
-            (m_strSection.empty() ? std::string() : m_strSection + ": ") + field + ": " + problem;
+        std::string where = m_strSection;
+        if (m_nEntry > 0) {
+            where += ": entry " + std::to_string(m_nEntry);
+        }
+        m_strError = (where.empty() ? std::string() : where + ": ") + field + ": " + problem;
         m_bOk = false;
     }
 
@@ -69,6 +78,7 @@ private:
 
     std::string& m_strError;
     std::string m_strSection;
+    int m_nEntry = 0;
     bool m_bOk = true;
 };
 
@@ -78,8 +88,9 @@ bool KnownName(std::int32_t code, const std::string& name) {
 
 void CheckTable(CValueCheck& check, const CGradientTable& table, const std::string& section) {
     int row = 1;
+    check.SetSection(section);
     for (const CGradient& entry : table.GetEntries()) {
-        check.SetSection(section + ": entry " + std::to_string(row));
+        check.SetEntry(row);
         check.NotNegative(entry.GetTime(), "time");
         check.Whole(entry.GetCurve(), CMethodLimits::s_nMinCurve, CMethodLimits::s_nMaxCurve,
                     "curve");
@@ -115,8 +126,9 @@ void CheckPump(CValueCheck& check, const CLumoraM48Method& method) {
 
     int row = 1;
     const CEventTable events = method.GetPumpEvents().GetEventTable();
+    check.SetSection("event timetable");
     for (const CExternalEvent& event : events.GetEntries()) {
-        check.SetSection("event timetable: entry " + std::to_string(row));
+        check.SetEntry(row);
         check.NotNegative(event.Time(), "time");
         check.Code(event.Event(), !EventTypeToString(event.Event()).empty(), "event");
         check.Code(event.Action(), !ActionToString(event.Action()).empty(), "action");

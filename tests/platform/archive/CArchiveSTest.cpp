@@ -142,4 +142,31 @@ TEST(Crc32Test, KnownCheckValue) {
     EXPECT_EQ(Crc32({}), 0u);
 }
 
+// Eight bytes at a time gives what one at a time gives, at every length
+// and every start (the tail and the alignment), for bytes with every bit.
+TEST(Crc32Test, EqualsTheBytewiseSum) {
+    const auto bytewise = [](std::span<const std::uint8_t> bytes) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (const std::uint8_t b : bytes) {
+            crc ^= b;
+            for (int k = 0; k < 8; ++k) {
+                crc = (crc & 1u) ? (0xEDB88320u ^ (crc >> 1)) : (crc >> 1);
+            }
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    std::vector<std::uint8_t> bytes(300);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& b : bytes) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(state >> 23);
+    }
+    for (std::size_t start = 0; start < 9; ++start) {
+        for (std::size_t length = 0; start + length <= bytes.size(); length += 7) {
+            const std::span<const std::uint8_t> part(bytes.data() + start, length);
+            ASSERT_EQ(Crc32(part), bytewise(part)) << start << " " << length;
+        }
+    }
+}
+
 } // namespace
