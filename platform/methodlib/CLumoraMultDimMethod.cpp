@@ -187,9 +187,12 @@ bool CLumoraMultDimMethod::Validate(std::string& error) const {
         }
     }
     for (int i = 0; i < CMethodLimits::s_nMaxSteps; ++i) {
+        const std::string& line = m_Info.GetInfoEntry(i);
+        if (line.size() <= CMethodLimits::s_nMaxTextBytes && base::IsValidUtf8(line)) {
+            continue; // the line's name is made only for a message
+        }
         const std::string what = "information line " + std::to_string(i + 1);
-        if (!CheckText(m_Info.GetInfoEntry(i), CMethodLimits::s_nMaxTextBytes, what.c_str(),
-                       error)) {
+        if (!CheckText(line, CMethodLimits::s_nMaxTextBytes, what.c_str(), error)) {
             return false;
         }
     }

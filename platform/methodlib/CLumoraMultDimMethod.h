@@ -80,6 +80,11 @@ public:
     // Copies table number into table; false (table untouched) when there is
     // no such table.
     bool GetSecDimGradient(int number, CGradientTable& table) const;
+    // Table number itself, without a copy; null when there is no such table.
+    const CGradientTable* FindSecDimGradient(int number) const {
+        return IsTableNumber(number) ? &m_SecDimGradients[static_cast<std::size_t>(number - 1)]
+                                     : nullptr;
+    }
     // Replaces table number; false when there is no such table or the table
     // has more than CMethodLimits::s_nMaxSecDimEntries entries.
     bool SetSecDimGradient(const CGradientTable& table, int number);

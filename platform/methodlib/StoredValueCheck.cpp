@@ -29,33 +29,29 @@ public:
     // gets it only when a check fails.
     void SetEntry(int entry) { m_nEntry = entry; }
 
+    // The checks are small enough to inline; what a failure says is made
+    // out of line.
     void Finite(float value, const char* field) {
-        if (!m_bOk) {
-            return;
-        }
-        if (std::isnan(value)) {
-            Fail(field, "not a number");
-        } else if (std::isinf(value)) {
-            Fail(field, value > 0 ? "infinite" : "minus infinite");
+        if (m_bOk && !std::isfinite(value)) {
+            FailNotFinite(value, field);
         }
     }
     // Finite and not below zero.
     void NotNegative(float value, const char* field) {
         Finite(value, field);
         if (m_bOk && value < 0.0f) {
-            Fail(field, "negative (" + Text(value) + ")");
+            FailNegative(value, field);
         }
     }
     void Percent(float value, const char* field) {
         NotNegative(value, field);
         if (m_bOk && value > CMethodLimits::s_fMaxPercent) {
-            Fail(field, Text(value) + " is more than " + Text(CMethodLimits::s_fMaxPercent));
+            FailAbovePercent(value, field);
         }
     }
     void Whole(std::int32_t value, int min, int max, const char* field) {
         if (m_bOk && (value < min || value > max)) {
-            Fail(field, std::to_string(value) + " is outside " + std::to_string(min) + " to " +
-                            std::to_string(max));
+            FailOutside(value, min, max, field);
         }
     }
     // A code whose name is known: known is false for a code without a name.
@@ -75,6 +71,20 @@ public:
 
 private:
     static std::string Text(float value) { return text::FormatFloat(value); }
+    [[gnu::cold, gnu::noinline]] void FailNotFinite(float value, const char* field) {
+        Fail(field, std::isnan(value) ? "not a number" : value > 0 ? "infinite" : "minus infinite");
+    }
+    [[gnu::cold, gnu::noinline]] void FailOutside(std::int32_t value, int min, int max,
+                                                  const char* field) {
+        Fail(field, std::to_string(value) + " is outside " + std::to_string(min) + " to " +
+                        std::to_string(max));
+    }
+    [[gnu::cold, gnu::noinline]] void FailNegative(float value, const char* field) {
+        Fail(field, "negative (" + Text(value) + ")");
+    }
+    [[gnu::cold, gnu::noinline]] void FailAbovePercent(float value, const char* field) {
+        Fail(field, Text(value) + " is more than " + Text(CMethodLimits::s_fMaxPercent));
+    }
 
     std::string& m_strError;
     std::string m_strSection;
@@ -231,10 +241,10 @@ void CheckMultiDim(CValueCheck& check, const CLumoraMultDimMethod& multiDim) {
                    curve == CLumoraMultDimMethod::s_nFlowCurveLinear,
                "first-dimension flow curve");
     for (int i = 1; i <= multiDim.GetNumSecDimGradients(); ++i) {
-        CGradientTable table;
-        multiDim.GetSecDimGradient(i, table);
-        CheckTable(check, table,
-                   "multi-dimensional method: second-dimension table 2D-" + std::to_string(i));
+        if (const CGradientTable* table = multiDim.FindSecDimGradient(i)) {
+            CheckTable(check, *table,
+                       "multi-dimensional method: second-dimension table 2D-" + std::to_string(i));
+        }
     }
     check.SetSection("multi-dimensional method");
     for (int step = 0; step < CMethodLimits::s_nMaxSteps; ++step) {
