@@ -122,21 +122,32 @@ void Must(const hostscript::HostError& error, const std::string& what) {
     Must(!error.has_value(), what + (error ? ": " + *error : std::string()));
 }
 
-// A comprehensive method of `steps` steps of the largest method, saved.
-std::string SavedMethod(int steps) {
+// A saved comprehensive method: `steps` steps over the one second-dimension
+// table a new method has, or (largest) the largest method.
+std::string SavedMethod(int steps, bool largest = false) {
     Host& host = TheHost();
-    const std::string file = RootFile("open-" + std::to_string(steps) + ".l48");
+    const std::string file =
+        RootFile("open-" + std::to_string(steps) + (largest ? "-largest" : "") + ".l48");
     Must(host.session.New(file, "step"), "a new method");
-    CLumoraM48Method method = LargestMethod();
-    CLumoraMultDimMethod multiDim = *method.GetMultiDimMethod();
-    CGradientTable table = multiDim.GetFirstDimGradient();
-    while (table.GetCount() > steps) {
-        table.DeleteTableEntry(table.GetCount() - 1);
-    }
-    Must(multiDim.SetFirstDimGradient(table), "the step table");
-    method.SetMultiDimMethod(multiDim);
     auto* document = dynamic_cast<CLumoraM41ViewsDoc*>(host.session.GetDocument());
     Must(document != nullptr, "the method document");
+    CLumoraM48Method method = largest ? LargestMethod() : *document->GetViewsData()->GetMethod();
+    if (!largest) {
+        CLumoraMultDimMethod multiDim = *method.GetMultiDimMethod();
+        CGradientTable table;
+        for (int i = 0; i < steps; ++i) {
+            CGradient step;
+            step.SetTime(static_cast<float>(i));
+            step.SetB(static_cast<float>(i));
+            step.SetA(100.0f - static_cast<float>(i));
+            table.AddTableEntry(step);
+        }
+        Must(multiDim.SetFirstDimGradient(table), "the step table");
+        for (int i = 0; i < steps; ++i) {
+            Must(multiDim.SetRPIdentifier(i, 1), "the step's table");
+        }
+        method.SetMultiDimMethod(multiDim);
+    }
     document->GetViewsData()->SetMethod(method);
     Must(host.session.Save(std::nullopt), "saving " + file);
     Must(host.session.Close(), "closing " + file);
@@ -274,20 +285,32 @@ void BM_SynopsisBytesWrite(benchmark::State& state) {
 }
 
 // Opening in the process: the method document reads the file.
-void BM_OpenMethod(benchmark::State& state) {
-    const std::string file = SavedMethod(static_cast<int>(state.range(0)));
+void OpenMethod(benchmark::State& state, const std::string& file) {
     for (auto _ : state) {
         CLumoraM41ViewsDoc document;
         benchmark::DoNotOptimize(document.OnOpenDocument(file));
     }
 }
 
-void BM_OpenReadClose(benchmark::State& state) {
-    const std::string file = SavedMethod(static_cast<int>(state.range(0)));
+void OpenReadClose(benchmark::State& state, const std::string& file) {
     for (auto _ : state) {
         auto bytes = base::ReadFileBytes(file);
         benchmark::DoNotOptimize(bytes);
     }
+}
+
+void BM_OpenMethod(benchmark::State& state) {
+    OpenMethod(state, SavedMethod(static_cast<int>(state.range(0))));
+}
+void BM_OpenReadClose(benchmark::State& state) {
+    OpenReadClose(state, SavedMethod(static_cast<int>(state.range(0))));
+}
+// Beside them, the largest method (20 tables of 15 entries as well).
+void BM_OpenLargestMethod(benchmark::State& state) {
+    OpenMethod(state, SavedMethod(CMethodLimits::s_nMaxSteps, true));
+}
+void BM_OpenReadCloseLargest(benchmark::State& state) {
+    OpenReadClose(state, SavedMethod(CMethodLimits::s_nMaxSteps, true));
 }
 
 void BM_BedLayoutSave(benchmark::State& state) {
@@ -362,6 +385,8 @@ BENCHMARK(BM_ExpansionAndSynopsis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SynopsisBytesWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMethod)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenReadClose)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenLargestMethod)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenReadCloseLargest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BedLayoutSave)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StatusRefresh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StatusConfigurationReads)->Unit(benchmark::kMicrosecond);

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace afx {
 namespace {
 std::vector<const CRuntimeClass*>& Registry() {
     static std::vector<const CRuntimeClass*> classes;
+    return classes;
+}
+
+// The first registered class of each name, for lookups by name (made often:
+// every object created by its class name).
+std::unordered_map<std::string_view, const CRuntimeClass*>& ByName() {
+    static std::unordered_map<std::string_view, const CRuntimeClass*> classes;
     return classes;
 }
 } // namespace
@@ -25,12 +34,8 @@ bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
 }
 
 const CRuntimeClass* CRuntimeClass::FromName(const std::string& name) {
-    for (const CRuntimeClass* cls : Registry()) {
-        if (name == cls->m_lpszClassName) {
-            return cls;
-        }
-    }
-    return nullptr;
+    const auto found = ByName().find(name);
+    return found != ByName().end() ? found->second : nullptr;
 }
 
 CObject* CRuntimeClass::CreateObject(const std::string& name) {
@@ -44,10 +49,23 @@ std::vector<const CRuntimeClass*> CRuntimeClass::All() {
 
 ClassRegistration::ClassRegistration(const CRuntimeClass* cls) : m_class(cls) {
     Registry().push_back(cls);
+    ByName().emplace(cls->m_lpszClassName, cls);
 }
 
 ClassRegistration::~ClassRegistration() {
     std::erase(Registry(), m_class);
+    const std::string_view name = m_class->m_lpszClassName;
+    if (const auto found = ByName().find(name);
+        found != ByName().end() && found->second == m_class) {
+        ByName().erase(found);
+        // Another class of the same name, registered later, takes its place.
+        for (const CRuntimeClass* cls : Registry()) {
+            if (name == cls->m_lpszClassName) {
+                ByName().emplace(name, cls);
+                break;
+            }
+        }
+    }
 }
 
 const CRuntimeClass* CObject::GetThisClass() {

@@ -159,7 +159,7 @@ void CArchiveS::WriteBytes(std::span<const std::uint8_t> bytes) {
 
 bool CArchiveS::ReadBool() {
     const std::size_t offset = m_nPosition;
-    const std::uint64_t value = GetLittleEndian(1, "a bool");
+    const std::uint64_t value = Fixed(1, "a bool");
     if (value > 1) {
         char text[96];
         std::snprintf(text, sizeof text, "invalid bool value %u at offset %zu",
@@ -172,7 +172,7 @@ bool CArchiveS::ReadBool() {
 
 std::string CArchiveS::ReadString(std::size_t maxBytes) {
     const std::size_t offset = m_nPosition;
-    const std::uint64_t length = GetLittleEndian(4, "a string length");
+    const std::uint64_t length = Fixed(4, "a string length");
     if (!IsOk()) {
         return {};
     }

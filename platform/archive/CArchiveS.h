@@ -15,6 +15,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -93,8 +94,12 @@ private:
             const std::uint8_t* data = m_Buffer.data() + m_nPosition;
             m_nPosition += count;
             std::uint64_t value = 0;
-            for (std::size_t i = 0; i < count; ++i) {
-                value |= std::uint64_t{data[i]} << (8 * i);
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(&value, data, count);
+            } else {
+                for (std::size_t i = 0; i < count; ++i) {
+                    value |= std::uint64_t{data[i]} << (8 * i);
+                }
             }
             return value;
         }

@@ -13,6 +13,8 @@ public:
     CMDInfo() = default;
     CMDInfo(const CMDInfo& other);
     CMDInfo& operator=(const CMDInfo& other);
+    CMDInfo(CMDInfo&& other) noexcept = default;
+    CMDInfo& operator=(CMDInfo&& other) noexcept = default;
     ~CMDInfo() override;
 
     const char* GetClassName() const override { return "CMDInfo"; }
