@@ -74,12 +74,13 @@ std::string RootFile(const std::string& name) {
     return TheHost().root.File(name);
 }
 
-// The largest comprehensive method: 50 steps over 20 tables of 15 entries.
-CLumoraM48Method LargestMethod() {
+// The largest comprehensive method: 50 steps over 20 tables of 15 entries
+// (or fewer steps over the same tables).
+CLumoraM48Method LargestMethod(int stepCount = CMethodLimits::s_nMaxSteps) {
     CLumoraM48Method method;
     CLumoraMultDimMethod multiDim(LumoraM41MDMethodTypes::MD_COMPREHENSIVE_STEP);
     CGradientTable steps;
-    for (int i = 0; i < CMethodLimits::s_nMaxSteps; ++i) {
+    for (int i = 0; i < stepCount; ++i) {
         CGradient step;
         step.SetTime(static_cast<float>(i));
         step.SetB(static_cast<float>(i));
@@ -101,7 +102,7 @@ CLumoraM48Method LargestMethod() {
         }
         multiDim.SetSecDimGradient(table, t);
     }
-    for (int i = 0; i < CMethodLimits::s_nMaxSteps; ++i) {
+    for (int i = 0; i < stepCount; ++i) {
         multiDim.SetRPIdentifier(i, 1 + i % CMethodLimits::s_nMaxSecDimTables);
         multiDim.SetSaltDivertTime(i, 0.25f);
     }
@@ -267,6 +268,21 @@ void BM_ExpansionAndSynopsis(benchmark::State& state) {
     }
 }
 
+// The same for 5 to 50 steps: the cost grows with the synopsis it writes
+// (the fitted complexity is printed against its size in bytes).
+void BM_ExpansionAndSynopsisBySteps(benchmark::State& state) {
+    TheHost();
+    const CLumoraM48Method method = LargestMethod(static_cast<int>(state.range(0)));
+    const std::string path = RootFile("by-steps.l48");
+    std::uintmax_t bytes = 0;
+    for (auto _ : state) {
+        CSynopsisDisplay display;
+        benchmark::DoNotOptimize(display.Build(path, method));
+        bytes = std::filesystem::file_size(display.GetFileName());
+    }
+    state.SetComplexityN(static_cast<std::int64_t>(bytes));
+}
+
 void BM_SynopsisBytesWrite(benchmark::State& state) {
     TheHost();
     CSynopsisDisplay display;
@@ -382,6 +398,10 @@ BENCHMARK(BM_FirstStartInProcessSetUp)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_ConfigurationRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RegistryFileRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExpansionAndSynopsis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpansionAndSynopsisBySteps)
+    ->DenseRange(5, 50, 15)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_SynopsisBytesWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMethod)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenReadClose)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -50,6 +50,9 @@ bool CEventTable::Load(CArchiveS& ar, int maxEntries) {
 }
 
 int CEventTable::FindTableEntry(float time, EventType event) const {
+    if (m_Entries.empty() || time > m_Entries.back().Time()) {
+        return -1; // after the last, in a table kept in time order
+    }
     for (std::size_t i = 0; i < m_Entries.size(); ++i) {
         if (m_Entries[i].Time() == time && m_Entries[i].Event() == event) {
             return static_cast<int>(i);
@@ -80,6 +83,14 @@ int CEventTable::FindMatch(const CExternalEvent& event) const {
 int CEventTable::AddTableEntry(const CExternalEvent& event) {
     if (!std::isfinite(event.Time())) {
         return -1;
+    }
+    // The table is kept in time order: an event after the last matches none.
+    if (m_Entries.empty() || event.Time() > m_Entries.back().Time()) {
+        if (GetCount() >= CMethodLimits::s_nMaxTableEntries) {
+            return -1;
+        }
+        m_Entries.push_back(event);
+        return GetCount() - 1;
     }
     const int existing = FindMatch(event);
     if (existing >= 0) {

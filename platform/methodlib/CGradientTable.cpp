@@ -52,6 +52,15 @@ int CGradientTable::AddTableEntry(const CGradient& entry) {
     if (!std::isfinite(entry.GetTime())) {
         return -1;
     }
+    // The table is kept in ascending time order, so an entry after the last
+    // is appended without a search (an expansion builds its tables so).
+    if (m_Entries.empty() || entry.GetTime() > m_Entries.back().GetTime()) {
+        if (GetCount() >= CMethodLimits::s_nMaxTableEntries) {
+            return -1;
+        }
+        m_Entries.push_back(entry);
+        return GetCount() - 1;
+    }
     const int existing = FindTableEntry(entry.GetTime());
     if (existing >= 0) {
         m_Entries[static_cast<std::size_t>(existing)] = entry;
