@@ -5,7 +5,7 @@
 // line at every transfer.
 //
 // Each series is drawn as one polyline, so an SVG holds one polyline per
-// series, in pane and series order.
+// series in its channel's colour (beside the lines of the legend and grid).
 #pragma once
 
 #include "editor/plot/model/GradientProfile.h"
