@@ -3,13 +3,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace plot {
@@ -125,29 +124,68 @@ QPen SeriesPen(Channel channel) {
     return pen;
 }
 
+// A label without what follows its name: "%A (Water)" is "%A".
+QString ShortLabel(const std::string& label) {
+    const std::size_t cut = label.find(" (");
+    return QString::fromStdString(cut == std::string::npos ? label : label.substr(0, cut));
+}
+
+// The pane's title (bold) and a swatch and a label per series, in a row.
+// Where the full texts do not fit the row the labels are shortened, then
+// the title, and only then is the title left out.
 void DrawLegend(QPainter& painter, const QRectF& row, const Pane& pane) {
-    painter.setFont(Font(painter, 12));
-    const QFontMetricsF metrics(painter.font());
+    constexpr double kSwatch = 26.0;
+    constexpr double kSwatchGap = 6.0;
+    constexpr double kItemGap = 22.0;
+    const QFont plain = Font(painter, 12);
+    const QFont bold = Font(painter, 12, true);
+    const QFontMetricsF metrics(plain);
+    QString title = QString::fromStdString(pane.title);
+    auto labels = [&pane](bool shortened) {
+        QStringList texts;
+        for (const Series& series : pane.series) {
+            texts << (shortened ? ShortLabel(series.label) : QString::fromStdString(series.label));
+        }
+        return texts;
+    };
+    auto width = [&](const QStringList& texts, bool withTitle) {
+        double total = withTitle && !title.isEmpty()
+                           ? QFontMetricsF(bold).horizontalAdvance(title) + kItemGap
+                           : 0.0;
+        for (const QString& text : texts) {
+            total += kSwatch + kSwatchGap + metrics.horizontalAdvance(text) + kItemGap;
+        }
+        return total - kItemGap;
+    };
+    QStringList texts = labels(false);
+    bool withTitle = true;
+    if (width(texts, withTitle) > row.width()) {
+        texts = labels(true);
+    }
+    if (width(texts, withTitle) > row.width()) {
+        title = ShortLabel(pane.title);
+    }
+    if (width(texts, withTitle) > row.width()) {
+        withTitle = false;
+    }
     double x = row.left();
-    if (!pane.title.empty()) {
-        painter.setFont(Font(painter, 12, true));
-        const QString title = QString::fromStdString(pane.title);
+    if (withTitle && !title.isEmpty()) {
+        painter.setFont(bold);
         painter.setPen(kInk);
         painter.drawText(QRectF(x, row.top(), row.width(), row.height()),
                          Qt::AlignLeft | Qt::AlignVCenter, title);
-        x += QFontMetricsF(painter.font()).horizontalAdvance(title) + 24.0;
-        painter.setFont(Font(painter, 12));
+        x += QFontMetricsF(bold).horizontalAdvance(title) + kItemGap;
     }
-    for (const Series& series : pane.series) {
+    painter.setFont(plain);
+    for (int i = 0; i < texts.size(); ++i) {
         const double middle = row.center().y();
-        painter.setPen(SeriesPen(series.channel));
-        painter.drawLine(QPointF(x, middle), QPointF(x + 26.0, middle));
-        x += 32.0;
-        const QString label = QString::fromStdString(series.label);
+        painter.setPen(SeriesPen(pane.series[static_cast<std::size_t>(i)].channel));
+        painter.drawLine(QPointF(x, middle), QPointF(x + kSwatch, middle));
+        x += kSwatch + kSwatchGap;
         painter.setPen(kInk);
-        painter.drawText(QRectF(x, row.top(), row.width(), row.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, label);
-        x += metrics.horizontalAdvance(label) + 22.0;
+        painter.drawText(QRectF(x, row.top(), std::max(row.right() - x, 1.0), row.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
+        x += metrics.horizontalAdvance(texts[i]) + kItemGap;
     }
 }
 
@@ -275,12 +313,13 @@ void DrawValveStrip(QPainter& painter, const QRectF& strip, const Scale& timeSca
     }
     painter.setPen(kInk);
     painter.setFont(Font(painter, 11));
+    const QString note = QStringLiteral("Valve 1: column switching (Aux Valve 1), Valve 2: salt "
+                                        "divert (Aux Valve 2); filled while in Position 2, dotted "
+                                        "lines mark the transfers");
     painter.drawText(
         QRectF(strip.left(), strip.top() + 2 * kValveRowHeight, strip.width(), kValveNoteHeight),
         Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Valve 1: column switching (Aux Valve 1), Valve 2: salt "
-                       "divert (Aux Valve 2); filled while in Position 2, dotted "
-                       "lines mark the transfers"));
+        QFontMetricsF(painter.font()).elidedText(note, Qt::ElideRight, strip.width()));
 }
 
 void DrawTimeAxis(QPainter& painter, const Scale& scale, double top, double timeStep,
