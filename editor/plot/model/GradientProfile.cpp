@@ -97,6 +97,13 @@ double EndAfter(double start, double end) {
     return std::max(end, start + kMinimumSpan);
 }
 
+// The end of a table's profile: a little after its last entry, so that
+// the values it ends with show, unless the run goes on longer.
+double TableEnd(const CGradientTable& table, double runTime) {
+    const double last = LastTime(table);
+    return EndAfter(0.0, runTime > last ? runTime : last * (1.0 + kTailShare));
+}
+
 SolventNames FirstDimNames(const CLumoraM48Method& method) {
     const CPumpInitCondsM48& initial = method.GetPumpInitConds();
     return {initial.GetSolventNameA(), initial.GetSolventNameB(), initial.GetSolventNameC(),
@@ -132,7 +139,7 @@ Profile GradientTableProfile(const CGradientTable& table, const SolventNames& na
     profile.title = title;
     profile.timeLabel = "Time (min)";
     profile.start = 0.0;
-    profile.end = EndAfter(0.0, std::max(LastTime(table), static_cast<double>(runTime)));
+    profile.end = TableEnd(table, runTime);
     profile.panes.push_back(
         MakePane({}, table.GetEntries(), FirstDimChannels(names), TimeOf, CurveOf, profile.end));
     return profile;
@@ -161,7 +168,7 @@ Profile SecDimTableProfile(const CGradientTable& table, const std::string& nameE
     profile.title = title;
     profile.timeLabel = "Time (min)";
     profile.start = 0.0;
-    profile.end = EndAfter(0.0, LastTime(table));
+    profile.end = TableEnd(table, 0.0);
     profile.panes.push_back(MakePane({}, table.GetEntries(), SecondDimChannels(nameE, nameF),
                                      TimeOf, CurveOf, profile.end));
     return profile;

@@ -80,6 +80,9 @@ struct SolventNames {
 // A profile shorter than this (a table of one entry at 0.0) is drawn over
 // this many units, so that it still shows its values.
 inline constexpr double kMinimumSpan = 1.0;
+// A table's profile goes on past its last entry by this share of its
+// length, holding the values the table ends with.
+inline constexpr double kTailShare = 0.05;
 
 // The polyline of one value of a table's entries (time, value, curve), held
 // from the last entry to end. Consecutive equal points are made one.
@@ -90,8 +93,8 @@ struct TracePoint {
 };
 std::vector<Point> Trace(const std::vector<TracePoint>& entries, double end);
 
-// The gradient timetable (%A to %D and flow) over 0 to the larger of its last
-// entry's time and runTime.
+// The gradient timetable (%A to %D and flow) over 0 to runTime, or a tail
+// past its last entry when that is later.
 Profile GradientTableProfile(const CGradientTable& table, const SolventNames& names,
                              const std::string& title, float runTime = 0.0f);
 // The first-dimension step table: step k (entry k - 1) from k to k + 1,
@@ -100,7 +103,7 @@ Profile GradientTableProfile(const CGradientTable& table, const SolventNames& na
 Profile StepTableProfile(const CGradientTable& steps, std::int32_t flowCurve,
                          const SolventNames& names, const std::string& title);
 // A second-dimension table (%E in the A field, %F in the B field, flow) over
-// 0 to its last entry's time.
+// 0 to a tail past its last entry.
 Profile SecDimTableProfile(const CGradientTable& table, const std::string& nameE,
                            const std::string& nameF, const std::string& title);
 

@@ -109,10 +109,12 @@ TEST(GradientProfileTest, GradientTableGivesTheUsedChannelsAndTheFlowUpToTheRunT
     EXPECT_TRUE(profile.marks.empty());
 }
 
-TEST(GradientProfileTest, AGradientEndsAtItsLastEntryAfterTheRunTimeAndLastsAMinuteAtLeast) {
+TEST(GradientProfileTest, AGradientLastingPastItsRunTimeGetsATailAndOneEntryAMinute) {
     const CGradientTable longer =
         GradientTableOf({Entry(0.0f, 0.0f, 0.0f, 1.0f, 1), Entry(20.0f, 50.0f, 0.0f, 1.0f, 6)});
-    EXPECT_EQ(plot::GradientTableProfile(longer, {}, "Gradient", 15.0f).end, 20.0);
+    const Profile tailed = plot::GradientTableProfile(longer, {}, "Gradient", 15.0f);
+    EXPECT_DOUBLE_EQ(tailed.end, 21.0);
+    ExpectPoints(Find(tailed.panes[0], Channel::B), {{0, 0}, {20, 50}, {21, 50}});
     const CGradientTable single = GradientTableOf({Entry(0.0f, 0.0f, 0.0f, 1.0f, 1)});
     const Profile profile = plot::GradientTableProfile(single, {}, "Gradient");
     EXPECT_EQ(profile.end, plot::kMinimumSpan);
@@ -156,14 +158,14 @@ TEST(GradientProfileTest, SecondDimensionTableShowsEAndFFromTheAAndBFields) {
     const CGradientTable table =
         GradientTableOf({GradientEntry(0.0f, 5.0f, 2.0f), GradientEntry(3.0f, 60.0f, 2.0f, 4)});
     const Profile profile = plot::SecDimTableProfile(table, "Buffer", "ACN", "2D-1");
-    EXPECT_EQ(profile.end, 3.0);
+    EXPECT_DOUBLE_EQ(profile.end, 3.15);
     const plot::Pane& pane = profile.panes[0];
     EXPECT_EQ(ChannelsOf(pane), (std::vector{Channel::E, Channel::F, Channel::Flow}));
     EXPECT_EQ(pane.series[0].label, "%E (Buffer)");
     EXPECT_EQ(pane.series[1].label, "%F (ACN)");
-    ExpectPoints(Find(pane, Channel::E), {{0, 95}, {3, 40}});
-    ExpectPoints(Find(pane, Channel::F), {{0, 5}, {3, 60}});
-    ExpectPoints(Find(pane, Channel::Flow), {{0, 2}, {3, 2}});
+    ExpectPoints(Find(pane, Channel::E), {{0, 95}, {3, 40}, {3.15, 40}});
+    ExpectPoints(Find(pane, Channel::F), {{0, 5}, {3, 60}, {3.15, 60}});
+    ExpectPoints(Find(pane, Channel::Flow), {{0, 2}, {3, 2}, {3.15, 2}});
 }
 
 TEST(GradientProfileTest, AMethodGivesTheTablesOfItsPagesInOrder) {

@@ -210,7 +210,7 @@ TEST(ProfilePlotWidgetTest, AsksItsSourceAgainWhenTheTableChangesAndPaintsItsPro
     widget.TableChanged();
     EXPECT_EQ(asked, 2);
     ASSERT_EQ(widget.GetProfiles().size(), 1u);
-    EXPECT_EQ(widget.GetProfiles()[0].end, 10.0);
+    EXPECT_DOUBLE_EQ(widget.GetProfiles()[0].end, 10.5);
     widget.resize(640, 360);
     const QImage shot = widget.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(640, 360));
