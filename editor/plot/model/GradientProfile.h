@@ -7,6 +7,9 @@
 // as the instrument stand-in's simulated run). After its last entry a table
 // holds its values up to the end of the profile.
 //
+// A pane shows each percentage channel that is not 0 % throughout (the
+// first one when all are) and then the flow.
+//
 // Profiles are made from the tables a person edits (the gradient timetable,
 // the first-dimension step table, each second-dimension table) and from the
 // expanded run of a comprehensive method: both pumps and the valve switches.
