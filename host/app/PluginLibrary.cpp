@@ -65,4 +65,17 @@ void PluginLibrary::UpdateViewsList(CGenericFrame& frame) const {
     }
 }
 
+bool PluginLibrary::ExpandMethod(const CLumoraM48Method& method, CGradientTable& firstDim,
+                                 CGradientTable& secondDim, CEventTable& events,
+                                 float& runTime) const {
+    if (m_handle == nullptr) {
+        return false;
+    }
+    // The plug-in's ExpandLumoraM48Method (plugin/multidim/ExpansionExport.h).
+    using Expander =
+        int (*)(const CLumoraM48Method*, CGradientTable*, CGradientTable*, CEventTable*, float*);
+    auto expand = reinterpret_cast<Expander>(dlsym(m_handle, "ExpandLumoraM48Method"));
+    return expand != nullptr && expand(&method, &firstDim, &secondDim, &events, &runTime) != 0;
+}
+
 } // namespace hostapp

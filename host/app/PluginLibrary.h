@@ -7,7 +7,10 @@
 
 #include <string>
 
+class CEventTable;
 class CGenericFrame;
+class CGradientTable;
+class CLumoraM48Method;
 
 namespace hostapp {
 
@@ -29,6 +32,13 @@ public:
     // Once the views exist: the plug-in may append views of its own to the
     // frame's view list. Nothing when it exports no such function.
     void UpdateViewsList(CGenericFrame& frame) const;
+    // The flat timetables a comprehensive method expands into (first and
+    // second dimension, valve events) and its run time in minutes, as the
+    // plug-in makes them. False, leaving the outputs alone, when the
+    // plug-in is not loaded, exports no expansion or cannot expand the
+    // method.
+    bool ExpandMethod(const CLumoraM48Method& method, CGradientTable& firstDim,
+                      CGradientTable& secondDim, CEventTable& events, float& runTime) const;
 
     static std::string DefaultPath();
 

@@ -1,0 +1,38 @@
+// Draws gradient profiles with QPainter into any paint device (a widget, an
+// image, an SVG file): per pane a percent scale on the left and a flow scale
+// on the right, one colour per channel with a legend, the time axis below
+// and, for an expanded run, a strip with the valves' positions and a faint
+// line at every transfer.
+//
+// Each series is drawn as one polyline, so an SVG holds one polyline per
+// series in its channel's colour (beside the lines of the legend and grid).
+#pragma once
+
+#include "editor/plot/model/GradientProfile.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QSize>
+
+#include <vector>
+
+class QPainter;
+
+namespace plot {
+
+// The channel's colour; the flow is dark grey and drawn dashed.
+QColor ChannelColour(Channel channel);
+
+// The size at which a profile reads well on a page, in pixels: 1200 wide,
+// the height following its panes and valve strip; profiles stacked one
+// below the other for several.
+QSize PageSize(const Profile& profile);
+QSize PageSize(const std::vector<Profile>& profiles);
+
+// Paints the profile into the rectangle (a white background first).
+void PaintProfile(QPainter& painter, const QRectF& area, const Profile& profile);
+// Paints the profiles one below the other, each getting a share of the
+// rectangle's height in proportion to its page size.
+void PaintProfiles(QPainter& painter, const QRectF& area, const std::vector<Profile>& profiles);
+
+} // namespace plot

@@ -1,0 +1,219 @@
+#include "editor/plot/PlotCommand.h"
+#include "editor/plot/ProfileExport.h"
+#include "editor/plot/ProfilePainter.h"
+#include "editor/plot/ProfilePlotWidget.h"
+
+#include "tests/support/GradientEntries.h"
+#include "tests/support/MultiDimMethods.h"
+#include "tests/support/Scratch.h"
+
+#include "platform/archive/CArchiveS.h"
+#include "platform/methodlib/CLumoraM48Method.h"
+#include "platform/storage/Registry.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plot::Profile;
+using testsupport::GradientEntry;
+using testsupport::GradientTableOf;
+
+std::string WriteMethod(const testsupport::ScratchDir& dir, const CLumoraM48Method& method,
+                        const std::string& name) {
+    CArchiveS archive;
+    EXPECT_TRUE(method.Store(archive));
+    const std::vector<std::uint8_t>& bytes = archive.GetBuffer();
+    const std::string path = dir.File(name);
+    testsupport::WriteBytes(path, std::string(bytes.begin(), bytes.end()));
+    return path;
+}
+
+// The polylines of an SVG with the stroke colour of the group around each.
+struct SvgLine {
+    std::string stroke;
+    std::size_t points = 0;
+};
+std::vector<SvgLine> SvgLines(const std::string& svg) {
+    static const std::regex line(
+        R"re(<g [^>]*stroke="(#[0-9a-f]{6})"[^>]*>\s*<polyline [^>]*points="([^"]*)")re");
+    std::vector<SvgLine> lines;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator();
+         ++it) {
+        const std::string points = (*it)[2];
+        lines.push_back(
+            {(*it)[1], static_cast<std::size_t>(std::count(points.begin(), points.end(), ','))});
+    }
+    return lines;
+}
+
+std::string Hex(plot::Channel channel) {
+    return plot::ChannelColour(channel).name().toStdString();
+}
+
+class PlotExportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::MakeTwoStepMethod(method);
+        ASSERT_TRUE(registry
+                        .Write("Inlets\\InletKernel\\LumoraM48Control\\Configuration\\"
+                               "Auxiliary Valve 2 Present",
+                               std::int32_t{1})
+                        .IsOk());
+        ASSERT_EQ(plot::MethodProfiles(method, profiles), std::nullopt);
+    }
+
+    testsupport::ScratchRoot root;
+    storage::Registry registry;
+    CLumoraM48Method method;
+    std::vector<Profile> profiles;
+};
+
+TEST_F(PlotExportTest, AComprehensiveMethodDrawsItsTablesAndItsExpandedRun) {
+    std::vector<std::string> titles;
+    for (const Profile& profile : profiles) {
+        titles.push_back(profile.title);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"1D Gradient", "2D-1", "Expanded run"}));
+}
+
+TEST_F(PlotExportTest, TheSvgHoldsEverySeriesAsAPolylineInItsChannelsColour) {
+    const std::string path = root.File("run.svg");
+    std::string error;
+    ASSERT_TRUE(plot::ExportProfiles(profiles, path, error)) << error;
+    const std::string svg = testsupport::ReadBytes(path);
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("Expanded run"), std::string::npos);
+    EXPECT_NE(svg.find("Second dimension (Lumora P84)"), std::string::npos);
+    const std::vector<SvgLine> lines = SvgLines(svg);
+    for (const Profile& profile : profiles) {
+        for (const plot::Pane& pane : profile.panes) {
+            for (const plot::Series& series : pane.series) {
+                const bool drawn = std::any_of(lines.begin(), lines.end(), [&](const SvgLine& l) {
+                    return l.stroke == Hex(series.channel) && l.points == series.points.size();
+                });
+                EXPECT_TRUE(drawn) << profile.title << ": " << series.label << " with "
+                                   << series.points.size() << " points";
+            }
+        }
+    }
+}
+
+TEST_F(PlotExportTest, ThePngHasThePageSizeOfItsProfiles) {
+    const std::string path = root.File("run.png");
+    std::string error;
+    ASSERT_TRUE(plot::ExportProfiles(profiles, path, error)) << error;
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(path), "PNG"));
+    EXPECT_EQ(image.size(), plot::PageSize(profiles));
+    EXPECT_EQ(image.width(), 1200);
+    EXPECT_GT(image.height(), 900); // three profiles, the expanded run with two panes
+}
+
+TEST_F(PlotExportTest, APictureThatCannotBeWrittenIsRefusedAndLeavesNoFile) {
+    struct Case {
+        std::string name;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {"run.jpg", "must end in .svg or .png"},
+        {"missing/run.png", "cannot write"},
+        {"run", "must end in .svg or .png"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(plot::ExportProfiles(profiles, root.File(c.name), error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(root.File(c.name))) << c.name;
+    }
+    std::string error;
+    EXPECT_FALSE(plot::ExportProfiles({}, root.File("empty.png"), error));
+}
+
+// The command as a person types it: its exit code and what it leaves.
+int RunPlot(std::vector<std::string> args) {
+    args.insert(args.begin(), "plot");
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    return plot::RunPlotCommand(static_cast<int>(args.size()), argv.data());
+}
+
+TEST_F(PlotExportTest, ThePlotCommandWritesThePictureOfAMethodFile) {
+    const std::string file = WriteMethod(root, method, "Step.l48");
+    const std::string svg = root.File("step.svg");
+    EXPECT_EQ(RunPlot({file, "-o", svg}), 0);
+    EXPECT_EQ(SvgLines(testsupport::ReadBytes(svg)).empty(), false);
+    const std::string png = root.File("step.png");
+    EXPECT_EQ(RunPlot({"--output", png, file}), 0);
+    EXPECT_TRUE(QImage(QString::fromStdString(png)).size() == plot::PageSize(profiles));
+}
+
+TEST_F(PlotExportTest, ThePlotCommandRefusesWhatItCannotDoAndKeepsThePictureThere) {
+    const std::string good = WriteMethod(root, method, "Step.l48");
+    const std::string damaged = root.File("Damaged.l48");
+    std::string bytes = testsupport::ReadBytes(good);
+    bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5a);
+    testsupport::WriteBytes(damaged, bytes);
+    const std::string trailing = root.File("Trailing.l48");
+    testsupport::WriteBytes(trailing, testsupport::ReadBytes(good) + "x");
+    const std::string out = root.File("kept.png");
+    testsupport::WriteBytes(out, "the picture before");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    const std::vector<Case> cases{
+        {{}, 2},
+        {{good}, 2},
+        {{good, "-o"}, 2},
+        {{good, good, "-o", out}, 2},
+        {{good, "-o", out, "-o", out}, 2},
+        {{good, "--colour", "-o", out}, 2},
+        {{root.File("None.l48"), "-o", out}, 1},
+        {{root.Path().string(), "-o", out}, 1},
+        {{damaged, "-o", out}, 1},
+        {{trailing, "-o", out}, 1},
+        {{good, "-o", root.File("kept.gif")}, 1},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& arg : c.args) {
+            line += arg + " ";
+        }
+        EXPECT_EQ(RunPlot(c.args), c.code) << line;
+        EXPECT_EQ(testsupport::ReadBytes(out), "the picture before") << line;
+    }
+    EXPECT_EQ(RunPlot({"--help"}), 0);
+}
+
+TEST(ProfilePlotWidgetTest, AsksItsSourceAgainWhenTheTableChangesAndPaintsItsProfiles) {
+    CGradientTable table = GradientTableOf({GradientEntry(0.0f, 0.0f)});
+    int asked = 0;
+    plot::ProfilePlotWidget widget;
+    widget.SetSource([&] {
+        ++asked;
+        return std::vector<Profile>{plot::GradientTableProfile(table, {}, "Gradient")};
+    });
+    EXPECT_EQ(asked, 1);
+    table.AddTableEntry(GradientEntry(10.0f, 100.0f, 1.0f, 6));
+    widget.TableChanged();
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(widget.GetProfiles().size(), 1u);
+    EXPECT_DOUBLE_EQ(widget.GetProfiles()[0].end, 10.5);
+    widget.resize(640, 360);
+    const QImage shot = widget.grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(640, 360));
+}
+
+} // namespace
