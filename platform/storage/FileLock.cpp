@@ -1,5 +1,7 @@
 #include "platform/storage/FileLock.h"
 
+#include "platform/base/AtomicFile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -52,6 +54,19 @@ base::Result<FileLock> FileLock::Acquire(const std::filesystem::path& target) {
         }
     }
     return FileLock(fd);
+}
+
+base::Result<LockedRead> FileLock::AcquireAndRead(const std::filesystem::path& target,
+                                                  std::size_t maxBytes) {
+    base::Result<FileLock> lock = Acquire(target);
+    if (!lock.IsOk()) {
+        return lock.GetStatus();
+    }
+    base::Result<std::optional<std::string>> bytes = base::ReadFileBytes(target, maxBytes);
+    if (!bytes.IsOk()) {
+        return bytes.GetStatus();
+    }
+    return LockedRead{std::move(lock.Value()), std::move(bytes.Value())};
 }
 
 FileLock::FileLock(FileLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}

@@ -10,9 +10,19 @@
 
 #include "platform/base/Status.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace storage {
+
+class FileLock;
+
+// A file read under its lock: the lock, held for as long as this lives, and
+// the bytes (nullopt when there is no file), read as base::ReadFileBytes
+// reads them.
+struct LockedRead;
 
 class FileLock {
 public:
@@ -21,6 +31,9 @@ public:
     static base::Result<FileLock> Acquire(const std::filesystem::path& target);
 
     static std::filesystem::path LockPathFor(const std::filesystem::path& target);
+    // Takes the lock, then reads target.
+    static base::Result<LockedRead> AcquireAndRead(const std::filesystem::path& target,
+                                                   std::size_t maxBytes);
 
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;
@@ -34,6 +47,11 @@ private:
     void Release();
 
     int m_fd = -1;
+};
+
+struct LockedRead {
+    FileLock lock;
+    std::optional<std::string> bytes;
 };
 
 } // namespace storage

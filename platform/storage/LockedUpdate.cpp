@@ -12,19 +12,15 @@ namespace {
 
 base::Status EditLockedFile(const std::filesystem::path& target, const FileEdit& edit,
                             std::size_t maxBytes) {
-    base::Result<FileLock> lock = FileLock::Acquire(target);
-    if (!lock.IsOk()) {
-        return lock.GetStatus();
-    }
-    base::Result<std::optional<std::string>> current = base::ReadFileBytes(target, maxBytes);
+    base::Result<LockedRead> current = FileLock::AcquireAndRead(target, maxBytes);
     if (!current.IsOk()) {
         return current.GetStatus();
     }
-    base::Result<std::optional<std::string>> next = edit(current.Value());
+    base::Result<std::optional<std::string>> next = edit(current.Value().bytes);
     if (!next.IsOk()) {
         return next.GetStatus();
     }
-    if (!next.Value().has_value() || next.Value() == current.Value()) {
+    if (!next.Value().has_value() || next.Value() == current.Value().bytes) {
         return base::Status();
     }
     return base::WriteFileAtomically(target, *next.Value());

@@ -65,16 +65,12 @@ base::Status WriteBatch::Edit(const std::filesystem::path& target, const FileEdi
                               std::size_t maxBytes) {
     File* file = Lookup(target);
     if (file == nullptr) {
-        base::Result<FileLock> lock = FileLock::Acquire(target);
-        if (!lock.IsOk()) {
-            return lock.GetStatus();
+        base::Result<LockedRead> read = FileLock::AcquireAndRead(target, maxBytes);
+        if (!read.IsOk()) {
+            return read.GetStatus();
         }
-        base::Result<std::optional<std::string>> current = base::ReadFileBytes(target, maxBytes);
-        if (!current.IsOk()) {
-            return current.GetStatus();
-        }
-        m_files.push_back(
-            File{Key(target), std::move(lock.Value()), current.Value(), current.Value()});
+        LockedRead& current = read.Value();
+        m_files.push_back(File{Key(target), std::move(current.lock), current.bytes, current.bytes});
         file = &m_files.back();
     }
     base::Result<std::optional<std::string>> next = edit(file->pending);
