@@ -39,4 +39,13 @@ const std::filesystem::path& ScratchDataRoot() {
     return *root;
 }
 
+const std::filesystem::path& EmptyScratchDataRoot() {
+    const std::filesystem::path& root = ScratchDataRoot();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root, error)) {
+        std::filesystem::remove_all(entry.path(), error);
+    }
+    return root;
+}
+
 } // namespace fuzzsupport

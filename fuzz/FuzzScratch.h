@@ -10,4 +10,8 @@ namespace fuzzsupport {
 // Made and set on the first call; the same directory afterwards.
 const std::filesystem::path& ScratchDataRoot();
 
+// The data root, emptied: an input starts from what no earlier input left
+// (a registry grown by earlier inputs would slow every later one).
+const std::filesystem::path& EmptyScratchDataRoot();
+
 } // namespace fuzzsupport

@@ -73,7 +73,7 @@ private:
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzzsupport::ScratchDataRoot();
+    fuzzsupport::EmptyScratchDataRoot();
     const std::string text(reinterpret_cast<const char*>(data), size);
     {
         simuser::SimulatedUser user;
