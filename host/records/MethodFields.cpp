@@ -414,6 +414,46 @@ std::span<const CFieldSpec<CExternalEvent>> EventRowFields() {
     return s_EventRowFields;
 }
 
+namespace {
+
+template <class S>
+void AddCaptions(std::vector<FieldCaption>& captions, std::span<const CFieldSpec<S>> fields,
+                 const char* rowPage = nullptr) {
+    for (const CFieldSpec<S>& field : fields) {
+        const char* page = rowPage != nullptr ? rowPage : field.m_szPage;
+        if (page != nullptr && field.m_szLabel != nullptr) {
+            captions.push_back({page, field.m_szLabel});
+        }
+    }
+}
+
+} // namespace
+
+std::vector<FieldCaption> FieldCaptions() {
+    std::vector<FieldCaption> captions;
+    AddCaptions(captions, InjectionFields());
+    AddCaptions(captions, AutosamplerFields());
+    AddCaptions(captions, WashFields());
+    AddCaptions(captions, InitialConditionsFields());
+    AddCaptions(captions, ColumnSetupFields());
+    AddCaptions(captions, RapidEquilibrationFields());
+    AddCaptions(captions, SwitchFields());
+    AddCaptions(captions, MethodTypeFields());
+    AddCaptions(captions, SecDimInitialConditionsFields());
+    AddCaptions(captions, MultiDimFields());
+    AddCaptions(captions, GradientRowFields(GradientRows::Pump), s_szGradientPage);
+    AddCaptions(captions, GradientRowFields(GradientRows::Pump), s_szSamplingGradientPage);
+    AddCaptions(captions, GradientRowFields(GradientRows::Steps), StepPlaces().m_szPage);
+    AddCaptions(captions, GradientRowFields(GradientRows::SecondDimension), "2D-1");
+    AddCaptions(captions, EventRowFields(), s_szEventsPage);
+    const StepPlaceLabels& places = StepPlaces();
+    for (const char* label :
+         {places.m_szRpIdentifier, places.m_szSaltDivertTime, places.m_szInfo}) {
+        captions.push_back({places.m_szPage, label});
+    }
+    return captions;
+}
+
 const StepPlaceLabels& StepPlaces() {
     static constexpr StepPlaceLabels s_Labels{"1D Gradient", "2D Table:", "Salt Divert (min)",
                                               "Info:"};

@@ -27,6 +27,7 @@
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 namespace records {
 
@@ -152,6 +153,14 @@ struct StepPlaceLabels {
 };
 const StepPlaceLabels& StepPlaces();
 
+// Every page and label the tables name, as (page, label): the comparison's
+// names, which a test checks against the pages' templates.
+struct FieldCaption {
+    std::string m_strPage;
+    std::string m_strLabel;
+};
+std::vector<FieldCaption> FieldCaptions();
+
 // Limits a page checks between fields or against the row's kind: the sum
 // of B, C and D of a composition is at most this.
 inline constexpr float s_fMaxCompositionSum = 100.0f;
@@ -174,6 +183,7 @@ inline constexpr int s_nMaxSecDimEntries = CMethodLimits::s_nMaxSecDimEntries;
 // second-dimension table's page ("2D-" and its number).
 inline constexpr const char* s_szNotePage = "Note";
 inline constexpr const char* s_szGradientPage = "Gradient";
+inline constexpr const char* s_szSamplingGradientPage = "1D Sampling Gradient";
 inline constexpr const char* s_szSecDimPagePrefix = "2D-";
 inline constexpr const char* s_szEventsPage = "Events";
 
