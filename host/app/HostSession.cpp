@@ -42,6 +42,7 @@ HostSession::HostSession(simuser::SimulatedUser& user, std::ostream& out)
     : m_user(user), m_out(out), m_app("Quorix"), m_kernel(out), m_processes(out) {
     // An idle instrument: ready, no error, nothing running.
     m_lastStatus.SetReadyState(1);
+    m_auditTrail.SetReasonPrompt(&CAuditTrailHook::AskReason);
 }
 
 HostSession::~HostSession() {

@@ -236,6 +236,8 @@ Json ChangesJson(const std::vector<FieldChange>& changes) {
         object["caption"] = change.m_strCaption;
         object["before"] = change.m_Before;
         object["after"] = change.m_After;
+        object["beforeText"] = change.m_strBeforeText;
+        object["afterText"] = change.m_strAfterText;
         array.push_back(std::move(object));
     }
     return array;

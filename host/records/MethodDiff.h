@@ -33,7 +33,9 @@ std::vector<FieldChange> DiffMethods(const CLumoraM48Method& before, const CLumo
 
 // One line a change, "Caption: before -> after", or "Caption: added".
 std::string ChangesText(const std::vector<FieldChange>& changes);
-// An array of {"path", "caption", "before", "after"}.
+// An array of {"path", "caption", "before", "after", "beforeText",
+// "afterText"}: the values as the JSON form writes them and as a person
+// reads them.
 Json ChangesJson(const std::vector<FieldChange>& changes);
 
 } // namespace records

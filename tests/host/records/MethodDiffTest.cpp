@@ -51,7 +51,8 @@ TEST(MethodDiff, NamesEachChangedFieldByPageAndLabel) {
     ASSERT_EQ(json.size(), changes.size());
     EXPECT_EQ(json[1].dump(), "{\"path\":\"initialConditions.highPressureLimit\","
                               "\"caption\":\"Mobile Phase / High Limit (psi)\","
-                              "\"before\":4000,\"after\":4500}");
+                              "\"before\":4000,\"after\":4500,"
+                              "\"beforeText\":\"4000\",\"afterText\":\"4500\"}");
     EXPECT_EQ(json[4]["path"], "gradientTimetable[3]");
     EXPECT_TRUE(json[4]["before"].is_null());
     EXPECT_EQ(json[4]["after"]["time"], 20.0f);
