@@ -5,7 +5,6 @@
 #include "platform/base/AtomicFile.h"
 
 #include <filesystem>
-#include <system_error>
 
 namespace records {
 namespace {
@@ -73,21 +72,14 @@ bool ReadMethodFile(const std::string& path, const ImportOptions& options, CLumo
     return ok;
 }
 
-bool WriteStoredMethodFile(const std::string& path, const CLumoraM48Method& method, bool replace,
-                           std::string& error) {
-    std::error_code ignored;
-    if (!replace && std::filesystem::symlink_status(path, ignored).type() !=
-                        std::filesystem::file_type::not_found) {
-        error = path + " exists already; give --force to replace it";
-        return false;
-    }
+bool ReadJsonMethodFile(const std::string& path, const ImportOptions& options,
+                        CLumoraM48Method& method, std::string& error) {
     std::string bytes;
-    if (!StoredMethodBytes(method, bytes, error)) {
-        error = "cannot write " + path + ": " + error;
+    if (!ReadWholeFile(path, bytes, error)) {
         return false;
     }
-    if (const base::Status written = base::WriteFileAtomically(path, bytes); !written.IsOk()) {
-        error = "cannot write " + path + ": " + written.Message();
+    if (!MethodFromJsonText(bytes, options, method, error)) {
+        error = path + ": " + error;
         return false;
     }
     return true;

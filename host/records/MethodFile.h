@@ -23,9 +23,8 @@ bool MethodFromStoredBytes(const std::string& bytes, CLumoraM48Method& method, s
 bool ReadMethodFile(const std::string& path, const ImportOptions& options, CLumoraM48Method& method,
                     std::string& error);
 
-// Writes the stored form atomically; an existing file is replaced only when
-// replace is true. Nothing is written on any failure.
-bool WriteStoredMethodFile(const std::string& path, const CLumoraM48Method& method, bool replace,
-                           std::string& error);
+// Reads the text form whatever the path's extension.
+bool ReadJsonMethodFile(const std::string& path, const ImportOptions& options,
+                        CLumoraM48Method& method, std::string& error);
 
 } // namespace records

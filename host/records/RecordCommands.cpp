@@ -104,7 +104,7 @@ int ImportCommand(const std::string& json, const std::string& method, const Comm
                   std::ostream& out, std::ostream& err) {
     CLumoraM48Method read;
     std::string error;
-    if (!ReadMethodFile(json, Import(options), read, error)) {
+    if (!ReadJsonMethodFile(json, Import(options), read, error)) {
         return Fail(err, error);
     }
     if (!options.m_bForce && Exists(method)) {
