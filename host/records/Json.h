@@ -17,6 +17,11 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
 // Parses text; false with error saying where it is malformed.
 bool ParseJson(const std::string& text, Json& value, std::string& error);
 
+// The text of value for a person to read and for version control: objects
+// and arrays of objects one member a line, indented by two spaces; arrays
+// of plain values on one line; a newline at the end.
+std::string JsonText(const Json& value);
+
 // The shortest text that reads back as the same float.
 std::string FloatText(float value);
 

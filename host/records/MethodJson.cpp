@@ -577,7 +577,7 @@ Json MethodToJson(const CLumoraM48Method& method) {
 }
 
 std::string MethodToJsonText(const CLumoraM48Method& method) {
-    return MethodToJson(method).dump(2) + "\n";
+    return JsonText(MethodToJson(method));
 }
 
 bool MethodFromJson(const Json& value, const ImportOptions& options, CLumoraM48Method& method,
