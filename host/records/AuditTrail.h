@@ -11,8 +11,8 @@
 //   "reason"          the reason given, only when one was asked for
 //   "previous"        the "hash" of the record before (64 zeros for the
 //                     first)
-//   "hash"            SHA-256 of the record's line up to the comma before
-//                     "hash" with a closing brace: the record without it
+//   "hash"            SHA-256 of the record without its "hash" member,
+//                     written as one line of compact JSON in this order
 // So a record changed in place, removed or moved breaks the chain, and
 // CheckAuditTrail names the first such record. This is the interface the
 // readers of a trail use (the history command, the editor's dialog, the

@@ -195,6 +195,13 @@ for command in export import diff history; do
     expect 0 "usage: lumora-host $command" -- "$command" --help
 done
 
+# Every kind of method the host makes round-trips byte for byte.
+for type in single custom step sampling; do
+    expect 0 "created $type.l48" -- new "$type" --type "$type"
+    expect 0 "exported" -- export "$type.l48" -o "$type.json"
+    expect 0 "imported" -- import "$type.json" "$type-back.l48"
+    same "$type.l48" "$type-back.l48"
+done
 cd ..
 
 exit $failed

@@ -5,9 +5,11 @@
 
 #include "tests/platform/methodlib/MethodFixtures.h"
 #include "tests/support/MultiDimMethods.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
@@ -50,6 +52,33 @@ TEST(MethodJson, EveryFixtureRoundTripsBitExact) {
         EXPECT_EQ(Stored(read), Stored(fixture.method));
         EXPECT_EQ(records::MethodToJsonText(read), text);
     }
+}
+
+// The method files kept with the sources round-trip too: the method-load
+// fuzzing seeds whose first byte is even are a whole stored method after it.
+TEST(MethodJson, EveryStoredMethodFileOfTheTreeRoundTrips) {
+    int methods = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::filesystem::path(LUMORA_SOURCE_DIR) / "fuzz/corpus/method_load")) {
+        const std::string seed = testsupport::ReadBytes(entry.path());
+        if (seed.empty() || (seed[0] & 1) != 0) {
+            continue;
+        }
+        const std::string stored = seed.substr(1);
+        CLumoraM48Method method;
+        std::string error;
+        if (!records::MethodFromStoredBytes(stored, method, error)) {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().string());
+        ++methods;
+        const std::string text = records::MethodToJsonText(method);
+        CLumoraM48Method read;
+        ASSERT_TRUE(records::MethodFromJsonText(text, {}, read, error)) << error;
+        EXPECT_EQ(Stored(read), stored);
+        EXPECT_EQ(records::MethodToJsonText(read), text);
+    }
+    EXPECT_GE(methods, 2);
 }
 
 TEST(MethodJson, FloatsAreWrittenInTheirShortestFormAndCodesWithTheirNames) {
