@@ -35,6 +35,9 @@ std::string CheckArity(const Command& c) {
     if (c.output && c.name != "export") {
         return "-o belongs to export";
     }
+    if (c.reason && c.name != "new" && c.name != "import") {
+        return "--reason belongs to new and import";
+    }
     if (c.json && c.name != "diff") {
         return "--json belongs to diff";
     }
@@ -128,6 +131,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& words) {
                 return parsed;
             }
             c.output = words[++i];
+        } else if (w == "--reason") {
+            if (i + 1 >= words.size()) {
+                parsed.error = "--reason needs a TEXT";
+                return parsed;
+            }
+            c.reason = words[++i];
         } else if (w == "--json") {
             c.json = true;
         } else if (w == "--force") {
@@ -157,13 +166,13 @@ std::string ProgramHelp() {
            "The stand-in host of the Lumora M48 method editor.\n"
            "\n"
            "commands:\n"
-           "  new FILE.l48 [--type T] [--force]  create and save a new method\n"
+           "  new FILE.l48 [--type T] [--force] [--reason TEXT]  create and save a new method\n"
            "  show FILE.l48                  print a method\n"
            "  config get PATH [--type]       print a configuration value\n"
            "  config set PATH VALUE [--text] write a configuration value\n"
            "  script SCRIPT                  run a script of user actions (docs/SCRIPTS.md)\n"
            "  export FILE.l48 [-o FILE.json] [--force]  write a method as JSON\n"
-           "  import FILE.json FILE.l48 [--force]       write a method from JSON\n"
+           "  import FILE.json FILE.l48 [--force] [--reason TEXT]  write a method from JSON\n"
            "  diff A B [--json]              compare two methods (.l48 or .json)\n"
            "  history FILE.l48               print and check a method's audit trail\n"
            "\n"
@@ -174,12 +183,14 @@ std::string ProgramHelp() {
 std::string CommandHelp(const std::string& name) {
     if (name == "new") {
         return "usage: lumora-host new FILE.l48 [--type single|custom|step|sampling] [--force]\n"
+               "                        [--reason TEXT]\n"
                "\n"
                "Creates a new method and saves it to FILE (.l48 is added to a name\n"
                "without an extension) and says which file it wrote. An existing file\n"
                "is replaced only with --force. The method-type prompt is answered with\n"
                "--type (--type=T works too, in any case; default: single). What the\n"
-               "editor says meanwhile is printed.\n";
+               "editor says meanwhile is printed. --reason answers the reason prompt of\n"
+               "the audit trail when the configuration asks for a reason.\n";
     }
     if (name == "show") {
         return "usage: lumora-host show FILE.l48\n"
@@ -215,12 +226,13 @@ std::string CommandHelp(const std::string& name) {
                "only with --force.\n";
     }
     if (name == "import") {
-        return "usage: lumora-host import FILE.json FILE.l48 [--force]\n"
+        return "usage: lumora-host import FILE.json FILE.l48 [--force] [--reason TEXT]\n"
                "\n"
                "Writes the method of FILE.json to FILE.l48. Every field is checked as\n"
                "its page checks it; the first field that fails is named by its path\n"
                "and nothing is written. An existing FILE.l48 is replaced only with\n"
-               "--force; the write is recorded in its audit trail as a save is.\n";
+               "--force; the write is recorded in its audit trail as a save is, with\n"
+               "the --reason given when the configuration asks for a reason.\n";
     }
     if (name == "diff") {
         return "usage: lumora-host diff A B [--json]\n"

@@ -15,6 +15,7 @@ struct Command {
     bool force = false;                // new, import, export -o --force: replace an existing file
     std::optional<std::string> output; // export -o FILE
     bool json = false;                 // diff --json
+    std::optional<std::string> reason; // new, import --reason TEXT: the audit trail's reason
     bool showType = false;             // config get --type
     bool help = false;
     bool version = false; // --version

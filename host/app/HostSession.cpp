@@ -214,6 +214,14 @@ hostscript::HostError HostSession::Open(const std::string& file) {
     return std::nullopt;
 }
 
+void HostSession::SetAuditReason(const std::optional<std::string>& reason) {
+    if (reason) {
+        m_auditTrail.SetReasonPrompt([reason] { return reason; });
+    } else {
+        m_auditTrail.SetReasonPrompt(&CAuditTrailHook::AskReason);
+    }
+}
+
 hostscript::HostError HostSession::PrintFile(const std::string& file, std::string& text) {
     std::unique_ptr<CGenericDoc> document;
     if (auto error = CreateDocument(document)) {

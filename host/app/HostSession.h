@@ -79,6 +79,11 @@ public:
     CGenericDoc* GetDocument() const { return m_document.get(); }
     CGenericFrame& GetFrame() { return m_frame; }
 
+    // The reason the audit trail records when the configuration asks for
+    // one: this text for every save, or (nullopt, the default) the reason
+    // prompt.
+    void SetAuditReason(const std::optional<std::string>& reason);
+
     // The radio caption of the method-type prompt for a --type word.
     static std::optional<std::string> PromptChoiceFor(const std::string& type);
 

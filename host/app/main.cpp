@@ -70,6 +70,7 @@ int RunNew(hostapp::HostSession& host, const hostapp::Command& c) {
     if (auto failure = host.New(path, c.type.value_or("single"))) {
         return Error(*failure);
     }
+    host.SetAuditReason(c.reason);
     if (auto failure = host.Save(std::nullopt)) {
         return Error(*failure);
     }
@@ -147,6 +148,7 @@ int RunRecords(const hostapp::Command& c) {
     records::CommandOptions options;
     options.m_bForce = c.force;
     options.m_bJson = c.json;
+    options.m_strReason = c.reason;
     const std::optional<std::int32_t> loop = storage::Registry().ReadInt(
         "Inlets\\InletKernel\\LumoraM48Control\\Configuration\\Loop Size");
     options.m_fLoopSize = static_cast<float>(loop.value_or(50));

@@ -177,8 +177,14 @@ inline constexpr int s_nMaxSampleTemperature = 40;
 inline constexpr int s_nMaxInfoChars = 256;
 // The longest salt-divert time before a step, in minutes.
 inline constexpr float s_fMaxSaltDivertTime = 99.99f;
-// Entries of a second-dimension table.
+// Entries of a second-dimension table, and of one of a comprehensive
+// method.
 inline constexpr int s_nMaxSecDimEntries = CMethodLimits::s_nMaxSecDimEntries;
+inline constexpr int s_nMaxComprehensiveSecDimEntries = 10;
+// The run type's time (minutes) of Equilibrate and Condition Column, and of
+// Wet Prime.
+inline constexpr float s_fMaxEquilibrateTime = 90.0f;
+inline constexpr float s_fMaxWetPrimeTime = 999.99f;
 // The note's page and the pump gradient's, the sampling gradient's and a
 // second-dimension table's page ("2D-" and its number).
 inline constexpr const char* s_szNotePage = "Note";

@@ -5,6 +5,7 @@
 #include "platform/base/Utf8.h"
 #include "platform/methodlib/EventTypes.h"
 #include "platform/methodlib/MethodLimits.h"
+#include "platform/methodlib/MethodType.h"
 #include "platform/methodlib/StoredValueCheck.h"
 
 #include <array>
@@ -539,6 +540,36 @@ void CheckAcross(CReader& reader, const CLumoraM48Method& method, const ImportOp
     if (!known) {
         reader.Fail("initialConditions.strokeVolume",
                     FloatText(stroke) + " is not one of 25, 50, 100 and 130");
+    }
+    // The run type's time as the panel of the type takes it (the widest
+    // bound is the field's own).
+    const CPumpMethodType& type = method.GetPumpMethodType();
+    if ((type.GetType() == METHOD_EQUILIBRATE || type.GetType() == METHOD_CONDITION_COLUMN) &&
+        type.GetTime() > s_fMaxEquilibrateTime) {
+        reader.Fail("methodType.time", FloatText(type.GetTime()) + " is above " +
+                                           FloatText(s_fMaxEquilibrateTime) + " for \"" +
+                                           type.GetTypeString() + "\"");
+    } else if (type.GetType() == METHOD_WET_PRIME && type.GetTime() > s_fMaxWetPrimeTime) {
+        reader.Fail("methodType.time", FloatText(type.GetTime()) + " is above " +
+                                           FloatText(s_fMaxWetPrimeTime) + " for \"Wet Prime\"");
+    } else if (type.GetB() + type.GetC() + type.GetD() > s_fMaxCompositionSum) {
+        reader.Fail("methodType", "B + C + D is " +
+                                      FloatText(type.GetB() + type.GetC() + type.GetD()) +
+                                      ", more than " + FloatText(s_fMaxCompositionSum));
+    }
+    // A comprehensive method's second-dimension tables are shorter.
+    const CLumoraMultDimMethod& md = *method.GetMultiDimMethod();
+    if (md.GetMDMethodType() != LumoraM41MDMethodTypes::MD_SINGLE_OR_CUSTOM) {
+        for (int n = 1; n <= md.GetNumSecDimGradients(); ++n) {
+            CGradientTable table;
+            md.GetSecDimGradient(n, table);
+            if (table.GetCount() > s_nMaxComprehensiveSecDimEntries) {
+                reader.Fail("multiDimensional.secondDimensionTables[" + std::to_string(n - 1) + "]",
+                            std::to_string(table.GetCount()) + " rows, more than the " +
+                                std::to_string(s_nMaxComprehensiveSecDimEntries) +
+                                " of a comprehensive method");
+            }
+        }
     }
     const CPumpInitCondsM48& init = method.GetPumpInitConds();
     const float sum = init.GetInitialB() + init.GetInitialC() + init.GetInitialD();

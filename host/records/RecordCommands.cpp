@@ -124,8 +124,10 @@ int ImportCommand(const std::string& json, const std::string& method, const Comm
     }
     event.m_OldBytes = old.Value();
     // Nobody answers a reason prompt here: a trail that asks for a reason
-    // refuses the import.
+    // takes the one given, or refuses the import.
     CAuditTrailHook trail;
+    const std::optional<std::string> reason = options.m_strReason;
+    trail.SetReasonPrompt([reason] { return reason; });
     if (const std::string refused = trail.BeforeSave(event); !refused.empty()) {
         return Fail(err, "cannot write " + method + ": " + refused);
     }

@@ -183,6 +183,17 @@ expect 1 "is not a regular file (a directory, a pipe or a device)" -- new a --fo
 same a.l48 a.before
 rmdir a.l48.audit
 
+# A reason asked for: given with --reason, or the save is refused.
+reason='Inlets\InletKernel\LumoraM48Control\Configuration\Audit Reason Required'
+expect 0 "" -- config set "$reason" 1
+expect 1 "no reason for the change was given: the method was not saved" -- import a.json r.l48
+expect 0 "imported" -- import a.json r.l48 --reason "approved copy"
+expect 0 "reason: approved copy" -- history r.l48
+expect 0 "created r.l48" -- new r --force --reason "started afresh"
+expect 0 "reason: started afresh" -- history r.l48
+expect 2 "--reason belongs to new and import" -- diff a.l48 r.l48 --reason x
+expect 0 "" -- config set "$reason" 0
+
 # Off by the configuration.
 expect 0 "" -- config set 'Inlets\InletKernel\LumoraM48Control\Configuration\Audit Trail' 0
 expect 0 "created e.l48" -- new e

@@ -214,6 +214,41 @@ INSTANTIATE_TEST_SUITE_P(
                 "above 5000"},
         Refusal{"/formatVersion", 2, "formatVersion: 2 is not a version this program reads (1)"}));
 
+// Bounds that depend on another field: the run type's time on the type, a
+// second-dimension table's length on the method's kind.
+TEST(MethodJson, BoundsFollowTheRunTypeAndTheMethodKind) {
+    const Json populated = records::MethodToJson(MakePopulatedMethod());
+    CLumoraM48Method method;
+    std::string error;
+
+    Json json = populated;
+    json["methodType"]["type"] = METHOD_EQUILIBRATE;
+    json["methodType"]["typeName"] = "Equilibrate";
+    json["methodType"]["time"] = 90;
+    EXPECT_TRUE(records::MethodFromJson(json, {}, method, error)) << error;
+    json["methodType"]["time"] = 90.5f;
+    EXPECT_FALSE(records::MethodFromJson(json, {}, method, error));
+    EXPECT_EQ(error, "methodType.time: 90.5 is above 90 for \"Equilibrate\"");
+
+    json = populated;
+    Json& table = json["multiDimensional"]["secondDimensionTables"][0];
+    while (table.size() < 10) {
+        Json row = table.back();
+        row["time"] = row["time"].get<float>() + 1.0f;
+        table.push_back(row);
+    }
+    EXPECT_TRUE(records::MethodFromJson(json, {}, method, error)) << error;
+    Json row = table.back();
+    row["time"] = row["time"].get<float>() + 1.0f;
+    table.push_back(row);
+    EXPECT_FALSE(records::MethodFromJson(json, {}, method, error));
+    EXPECT_EQ(error, "multiDimensional.secondDimensionTables[0]: 11 rows, more than the 10 of a "
+                     "comprehensive method");
+    json["multiDimensional"]["type"] = 0;
+    json["multiDimensional"]["typeName"] = nullptr;
+    EXPECT_TRUE(records::MethodFromJson(json, {}, method, error)) << error;
+}
+
 TEST(MethodJson, MissingFieldsAndBadTextAreRefused) {
     Json json = records::MethodToJson(MakePopulatedMethod());
     json["washParameters"].erase("washCycles");
