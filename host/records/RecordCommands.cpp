@@ -151,7 +151,7 @@ int DiffCommand(const std::string& a, const std::string& b, const CommandOptions
     }
     const std::vector<FieldChange> changes = DiffMethods(before, after);
     if (options.m_bJson) {
-        out << ChangesJson(changes).dump(2) << '\n';
+        out << JsonText(ChangesJson(changes));
     } else {
         out << ChangesText(changes);
     }
