@@ -7,7 +7,10 @@
 //   "checksumBefore"  SHA-256 (hex) of the file's bytes before the save,
 //                     null when the save created the file
 //   "checksumAfter"   SHA-256 of the bytes the save wrote
-//   "changes"         the field differences (MethodDiff.h, ChangesJson)
+//   "changes"         the field differences (MethodDiff.h, ChangesJson):
+//                     from the file's method before, or for a save that
+//                     creates the file from a new method's defaults; null
+//                     when the file before held no method
 //   "reason"          the reason given, only when one was asked for
 //   "previous"        the "hash" of the record before (64 zeros for the
 //                     first)

@@ -76,6 +76,12 @@ void PrintRecord(const AuditRecord& record, std::ostream& out) {
     }
 }
 
+// True when both paths name one existing file.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
 } // namespace
 
 int ExportCommand(const std::string& method, const std::optional<std::string>& output,
@@ -89,6 +95,9 @@ int ExportCommand(const std::string& method, const std::optional<std::string>& o
     if (!output) {
         out << text;
         return 0;
+    }
+    if (SameFile(method, *output)) {
+        return Fail(err, *output + " is the method itself; give another name");
     }
     if (!options.m_bForce && Exists(*output)) {
         return Fail(err, *output + " exists already; give --force to replace it");
@@ -106,6 +115,9 @@ int ImportCommand(const std::string& json, const std::string& method, const Comm
     std::string error;
     if (!ReadJsonMethodFile(json, Import(options), read, error)) {
         return Fail(err, error);
+    }
+    if (SameFile(json, method)) {
+        return Fail(err, method + " is the JSON file itself; give another name");
     }
     if (!options.m_bForce && Exists(method)) {
         return Fail(err, method + " exists already; give --force to replace it");

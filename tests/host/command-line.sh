@@ -123,6 +123,8 @@ expect 0 '"format": "Lumora M48 method"' -- export a.l48
 expect 0 "exported a.l48 to a.json" -- export a.l48 -o a.json
 expect 1 "a.json exists already; give --force to replace it" -- export a.l48 -o a.json
 expect 0 "exported" -- export a.l48 -o a.json --force
+expect 1 "a.l48 is the method itself; give another name" -- export a.l48 -o ./a.l48 --force
+expect 1 "a.json is the JSON file itself; give another name" -- import a.json a.json --force
 expect 0 "imported a.json into b.l48" -- import a.json b.l48
 expect 1 "b.l48 exists already; give --force to replace it" -- import a.json b.l48
 same a.l48 b.l48
