@@ -185,6 +185,16 @@ expect 1 "is not a regular file (a directory, a pipe or a device)" -- new a --fo
 same a.l48 a.before
 rmdir a.l48.audit
 
+# Saves from several processes at once each append one record, in turn.
+expect 0 "created p.l48" -- new p
+expect 0 "exported" -- export p.l48 -o p.json
+for i in 1 2 3 4 5 6 7 8; do
+    "$host" import p.json p.l48 --force >/dev/null 2>&1 &
+done
+wait
+expect 0 "trail intact" -- history p.l48
+expect 0 "record 9 " -- history p.l48
+
 # A reason asked for: given with --reason, or the save is refused.
 reason='Inlets\InletKernel\LumoraM48Control\Configuration\Audit Reason Required'
 expect 0 "" -- config set "$reason" 1
