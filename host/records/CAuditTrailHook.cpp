@@ -67,7 +67,7 @@ records::Json ChangesOf(const SecureSaveEvent& event, const CLumoraM48Method& af
 
 } // namespace
 
-CAuditTrailHook::CAuditTrailHook() : m_Identity(&CAuditTrailHook::CurrentIdentity) {
+CAuditTrailHook::CAuditTrailHook() {
     SetSecureSaveHook(this);
 }
 
@@ -121,7 +121,7 @@ std::string CAuditTrailHook::BeforeSave(const SecureSaveEvent& event) {
     if (!lock.IsOk()) {
         return "the audit trail " + trail + " cannot be locked: " + lock.Message();
     }
-    const AuditIdentity who = m_Identity();
+    const AuditIdentity who = CurrentIdentity();
     record.m_strTime = who.m_strTime;
     record.m_strAccount = who.m_strAccount;
     record.m_strHost = who.m_strHost;

@@ -46,14 +46,11 @@ public:
 
     // Without a prompt a save that needs a reason fails.
     void SetReasonPrompt(ReasonPrompt prompt) { m_ReasonPrompt = std::move(prompt); }
-    // Who saves when (tests give a fixed one); the default reads the clock,
-    // the account and the host name.
-    void SetIdentity(std::function<AuditIdentity()> identity) { m_Identity = std::move(identity); }
-
     static bool IsTrailOn();
     static bool IsReasonRequired();
     // The reason prompt as a modal dialog (CAuditReasonDialog).
     static std::optional<std::string> AskReason();
+    // Who saves when: the clock, the account and the host name.
     static AuditIdentity CurrentIdentity();
 
     std::string BeforeSave(const SecureSaveEvent& event) override;
@@ -61,7 +58,6 @@ public:
 
 private:
     ReasonPrompt m_ReasonPrompt;
-    std::function<AuditIdentity()> m_Identity;
     // The record appended for the save under way.
     struct Pending {
         std::string m_strTrail;
