@@ -6,7 +6,8 @@ namespace hostapp {
 namespace {
 
 bool Known(const std::string& name) {
-    return name == "new" || name == "show" || name == "config" || name == "script";
+    return name == "new" || name == "show" || name == "config" || name == "script" ||
+           name == "export" || name == "import" || name == "diff" || name == "history";
 }
 
 std::string CheckArity(const Command& c) {
@@ -18,6 +19,27 @@ std::string CheckArity(const Command& c) {
     }
     if (c.name == "script" && c.args.size() != 1) {
         return "script takes one SCRIPT file";
+    }
+    if (c.name == "export" && c.args.size() != 1) {
+        return "export takes one FILE";
+    }
+    if (c.name == "import" && c.args.size() != 2) {
+        return "import takes a FILE.json and a FILE.l48";
+    }
+    if (c.name == "diff" && c.args.size() != 2) {
+        return "diff takes two FILEs";
+    }
+    if (c.name == "history" && c.args.size() != 1) {
+        return "history takes one FILE";
+    }
+    if (c.output && c.name != "export") {
+        return "-o belongs to export";
+    }
+    if (c.reason && c.name != "new" && c.name != "import") {
+        return "--reason belongs to new and import";
+    }
+    if (c.json && c.name != "diff") {
+        return "--json belongs to diff";
     }
     if (c.name == "config") {
         if (c.args.empty() || (c.args[0] != "get" && c.args[0] != "set")) {
@@ -36,8 +58,8 @@ std::string CheckArity(const Command& c) {
     if (c.forceText && c.name != "config") {
         return "--text belongs to config set";
     }
-    if (c.force && c.name != "new") {
-        return "--force belongs to new";
+    if (c.force && c.name != "new" && c.name != "import" && c.name != "export") {
+        return "--force belongs to new, import and export";
     }
     if (c.showType && (c.name != "config" || c.args[0] != "get")) {
         return "--type belongs to new and config get";
@@ -103,6 +125,20 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& words) {
                 return parsed;
             }
             c.type = base::ToLowerAscii(w == "--type" ? words[++i] : w.substr(7));
+        } else if (w == "-o" || w == "--output") {
+            if (i + 1 >= words.size()) {
+                parsed.error = w + " needs a FILE";
+                return parsed;
+            }
+            c.output = words[++i];
+        } else if (w == "--reason") {
+            if (i + 1 >= words.size()) {
+                parsed.error = "--reason needs a TEXT";
+                return parsed;
+            }
+            c.reason = words[++i];
+        } else if (w == "--json") {
+            c.json = true;
         } else if (w == "--force") {
             c.force = true;
         } else if (w == "--text") {
@@ -130,11 +166,15 @@ std::string ProgramHelp() {
            "The stand-in host of the Lumora M48 method editor.\n"
            "\n"
            "commands:\n"
-           "  new FILE.l48 [--type T] [--force]  create and save a new method\n"
+           "  new FILE.l48 [--type T] [--force] [--reason TEXT]  create and save a new method\n"
            "  show FILE.l48                  print a method\n"
            "  config get PATH [--type]       print a configuration value\n"
            "  config set PATH VALUE [--text] write a configuration value\n"
            "  script SCRIPT                  run a script of user actions (docs/SCRIPTS.md)\n"
+           "  export FILE.l48 [-o FILE.json] [--force]  write a method as JSON\n"
+           "  import FILE.json FILE.l48 [--force] [--reason TEXT]  write a method from JSON\n"
+           "  diff A B [--json]              compare two methods (.l48 or .json)\n"
+           "  history FILE.l48               print and check a method's audit trail\n"
            "\n"
            "Each command has --help; --version prints the version. Data live under\n"
            "$LUMORA_ROOT (see the README).\n";
@@ -143,12 +183,14 @@ std::string ProgramHelp() {
 std::string CommandHelp(const std::string& name) {
     if (name == "new") {
         return "usage: lumora-host new FILE.l48 [--type single|custom|step|sampling] [--force]\n"
+               "                        [--reason TEXT]\n"
                "\n"
                "Creates a new method and saves it to FILE (.l48 is added to a name\n"
                "without an extension) and says which file it wrote. An existing file\n"
                "is replaced only with --force. The method-type prompt is answered with\n"
                "--type (--type=T works too, in any case; default: single). What the\n"
-               "editor says meanwhile is printed.\n";
+               "editor says meanwhile is printed. --reason answers the reason prompt of\n"
+               "the audit trail when the configuration asks for a reason.\n";
     }
     if (name == "show") {
         return "usage: lumora-host show FILE.l48\n"
@@ -175,6 +217,39 @@ std::string CommandHelp(const std::string& name) {
                "The language is described in docs/SCRIPTS.md. The first failing line\n"
                "stops the script: FILE:LINE: what was expected and what was found,\n"
                "exit code 1.\n";
+    }
+    if (name == "export") {
+        return "usage: lumora-host export FILE.l48 [-o FILE.json] [--force]\n"
+               "\n"
+               "Writes every section and field of the method as JSON (docs/METHOD-JSON.md)\n"
+               "to standard output, or to FILE.json; an existing FILE.json is replaced\n"
+               "only with --force.\n";
+    }
+    if (name == "import") {
+        return "usage: lumora-host import FILE.json FILE.l48 [--force] [--reason TEXT]\n"
+               "\n"
+               "Writes the method of FILE.json to FILE.l48. Every field is checked as\n"
+               "its page checks it; the first field that fails is named by its path\n"
+               "and nothing is written. An existing FILE.l48 is replaced only with\n"
+               "--force; the write is recorded in its audit trail as a save is, with\n"
+               "the --reason given when the configuration asks for a reason.\n";
+    }
+    if (name == "diff") {
+        return "usage: lumora-host diff A B [--json]\n"
+               "\n"
+               "Prints the fields that differ between two methods (each a .l48 or a\n"
+               ".json file), named by the page and label that edit them, as\n"
+               "\"Mobile Phase / High Limit (psi): 4000 -> 4500\". Exit code 0 when\n"
+               "they are equal, 1 when they differ, 2 when one cannot be read.\n"
+               "--json prints the differences as a JSON array.\n";
+    }
+    if (name == "history") {
+        return "usage: lumora-host history FILE.l48\n"
+               "\n"
+               "Prints the audit trail of the method (FILE.l48.audit), then \"trail\n"
+               "intact\" or the first record that was changed, removed or put out of\n"
+               "order (exit code 1). A method file that does not match the last\n"
+               "record is reported too (exit code 1).\n";
     }
     return ProgramHelp();
 }

@@ -8,12 +8,15 @@
 namespace hostapp {
 
 struct Command {
-    std::string name;                // "new", "show", "config", "script"
-    std::vector<std::string> args;   // positional words
-    std::optional<std::string> type; // new --type
-    bool forceText = false;          // config set --text
-    bool force = false;              // new --force: replace an existing file
-    bool showType = false;           // config get --type
+    std::string name; // "new", "show", "config", "script", "export", "import", "diff", "history"
+    std::vector<std::string> args;     // positional words
+    std::optional<std::string> type;   // new --type
+    bool forceText = false;            // config set --text
+    bool force = false;                // new, import, export -o --force: replace an existing file
+    std::optional<std::string> output; // export -o FILE
+    bool json = false;                 // diff --json
+    std::optional<std::string> reason; // new, import --reason TEXT: the audit trail's reason
+    bool showType = false;             // config get --type
     bool help = false;
     bool version = false; // --version
 };

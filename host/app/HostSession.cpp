@@ -42,6 +42,7 @@ HostSession::HostSession(simuser::SimulatedUser& user, std::ostream& out)
     : m_user(user), m_out(out), m_app("Quorix"), m_kernel(out), m_processes(out) {
     // An idle instrument: ready, no error, nothing running.
     m_lastStatus.SetReadyState(1);
+    m_auditTrail.SetReasonPrompt(&CAuditTrailHook::AskReason);
 }
 
 HostSession::~HostSession() {
@@ -211,6 +212,14 @@ hostscript::HostError HostSession::Open(const std::string& file) {
     CreateViews();
     InitialUpdateViews();
     return std::nullopt;
+}
+
+void HostSession::SetAuditReason(const std::optional<std::string>& reason) {
+    if (reason) {
+        m_auditTrail.SetReasonPrompt([reason] { return reason; });
+    } else {
+        m_auditTrail.SetReasonPrompt(&CAuditTrailHook::AskReason);
+    }
 }
 
 hostscript::HostError HostSession::PrintFile(const std::string& file, std::string& text) {

@@ -14,6 +14,8 @@
 #include "host/app/SimulatedRun.h"
 #include "host/script/ScriptHost.h"
 
+#include "host/records/CAuditTrailHook.h"
+
 #include "platform/afx/WinApp.h"
 #include "platform/hostlibs/frame/CGenericFrame.h"
 #include "platform/hostlibs/status/CInletSystemStatus.h"
@@ -77,6 +79,11 @@ public:
     CGenericDoc* GetDocument() const { return m_document.get(); }
     CGenericFrame& GetFrame() { return m_frame; }
 
+    // The reason the audit trail records when the configuration asks for
+    // one: this text for every save, or (nullopt, the default) the reason
+    // prompt.
+    void SetAuditReason(const std::optional<std::string>& reason);
+
     // The radio caption of the method-type prompt for a --type word.
     static std::optional<std::string> PromptChoiceFor(const std::string& type);
 
@@ -118,6 +125,10 @@ private:
     std::unique_ptr<CCommandMenu> m_menu;
     std::unique_ptr<CGenericDoc> m_document;
     std::vector<std::unique_ptr<afx::CView>> m_views;
+    // Every secure save of the session appends to the method's audit
+    // trail; a reason, when the configuration asks for one, is asked with
+    // the reason prompt.
+    CAuditTrailHook m_auditTrail;
 };
 
 } // namespace hostapp

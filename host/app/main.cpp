@@ -1,9 +1,12 @@
 // lumora-host: the stand-in for the host data system. It loads the
-// instrument plug-in and runs one command: new, show, config or script.
+// instrument plug-in and runs one command: new, show, config or script; or
+// one on methods as records (export, import, diff, history).
 #include "host/app/CommandLine.h"
 #include "host/app/HostSession.h"
 #include "host/script/ConfigValue.h"
 #include "host/script/ScriptRunner.h"
+
+#include "host/records/RecordCommands.h"
 
 #include "platform/hostlibs/document/CGenericDoc.h"
 #include "platform/simuser/SimulatedUser.h"
@@ -67,6 +70,7 @@ int RunNew(hostapp::HostSession& host, const hostapp::Command& c) {
     if (auto failure = host.New(path, c.type.value_or("single"))) {
         return Error(*failure);
     }
+    host.SetAuditReason(c.reason);
     if (auto failure = host.Save(std::nullopt)) {
         return Error(*failure);
     }
@@ -139,9 +143,33 @@ int RunScript(hostapp::HostSession& host, simuser::SimulatedUser& user, const ho
     return 0;
 }
 
+// The commands on methods as records need no plug-in.
+int RunRecords(const hostapp::Command& c) {
+    records::CommandOptions options;
+    options.m_bForce = c.force;
+    options.m_bJson = c.json;
+    options.m_strReason = c.reason;
+    const std::optional<std::int32_t> loop = storage::Registry().ReadInt(
+        "Inlets\\InletKernel\\LumoraM48Control\\Configuration\\Loop Size");
+    options.m_fLoopSize = static_cast<float>(loop.value_or(50));
+    if (c.name == "export") {
+        return records::ExportCommand(c.args[0], c.output, options, std::cout, std::cerr);
+    }
+    if (c.name == "import") {
+        return records::ImportCommand(c.args[0], c.args[1], options, std::cout, std::cerr);
+    }
+    if (c.name == "diff") {
+        return records::DiffCommand(c.args[0], c.args[1], options, std::cout, std::cerr);
+    }
+    return records::HistoryCommand(c.args[0], std::cout, std::cerr);
+}
+
 int Run(const hostapp::Command& c) {
     if (c.name == "config") {
         return RunConfig(c);
+    }
+    if (c.name == "export" || c.name == "import" || c.name == "diff" || c.name == "history") {
+        return RunRecords(c);
     }
     simuser::SimulatedUser user;
     user.SetFailureHandler([](const std::string& failure) { Error(failure); });

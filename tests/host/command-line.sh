@@ -106,4 +106,125 @@ mv "$registry.saved" "$registry"
 pipe_refused "$LUMORA_ROOT/registry/.machine.reg.lock" set 'Inlets\X\Small' 6
 expect 0 "integer 5" -- config get 'Inlets\X\Small' --type
 
+# Methods as records: export, import, diff and history, in a folder of
+# their own.
+mkdir records
+cd records
+# same FILE FILE: the two files hold the same bytes.
+same() {
+    if ! cmp -s "$1" "$2"; then
+        echo "FAIL: $1 and $2 differ" >&2
+        failed=1
+    fi
+}
+
+expect 0 "created a.l48" -- new a --type step
+expect 0 '"format": "Lumora M48 method"' -- export a.l48
+expect 0 "exported a.l48 to a.json" -- export a.l48 -o a.json
+expect 1 "a.json exists already; give --force to replace it" -- export a.l48 -o a.json
+expect 0 "exported" -- export a.l48 -o a.json --force
+expect 1 "a.l48 is the method itself; give another name" -- export a.l48 -o ./a.l48 --force
+expect 1 "a.json is the JSON file itself; give another name" -- import a.json a.json --force
+expect 0 "imported a.json into b.l48" -- import a.json b.l48
+expect 1 "b.l48 exists already; give --force to replace it" -- import a.json b.l48
+same a.l48 b.l48
+expect 0 "" -- diff a.l48 b.l48
+expect 0 "" -- diff a.json b.l48
+
+sed 's/"highPressureLimit": 5000,/"highPressureLimit": 4500,/' a.json >c.json
+expect 1 "Mobile Phase / High Limit (psi): 5000 -> 4500" -- diff a.l48 c.json
+expect 1 '"caption": "Mobile Phase / High Limit (psi)"' -- diff a.l48 c.json --json
+expect 2 "missing.l48: there is no such file" -- diff a.l48 missing.l48
+expect 2 "diff takes two FILEs" -- diff a.l48
+
+# A refused import names the field and writes nothing.
+sed 's/"highPressureLimit": 5000,/"highPressureLimit": 6000,/' a.json >bad.json
+expect 1 "bad.json: initialConditions.highPressureLimit: 6000 is above 5000" -- import bad.json d.l48
+expect 1 "not valid JSON" -- import a.l48 d.l48.json
+printf '{"format":' >broken.json
+expect 1 "broken.json: not valid JSON" -- import broken.json d.l48
+cp b.l48 b.before
+expect 1 "6000 is above 5000" -- import bad.json b.l48 --force
+same b.l48 b.before
+if [ -e d.l48 ]; then
+    echo "FAIL: a refused import wrote d.l48" >&2
+    failed=1
+fi
+
+# The trail: every save (and an import) appends; history checks the chain.
+expect 0 "imported" -- import c.json b.l48 --force
+expect 0 "trail intact" -- history b.l48
+expect 0 "Mobile Phase / High Limit (psi): 5000 -> 4500" -- history b.l48
+expect 0 "created a.l48" -- new a --force --type single
+expect 0 "record 2" -- history a.l48
+cp a.l48.audit a.trail
+sed '1s/"host":"[^"]*"/"host":"elsewhere"/' a.trail >a.l48.audit
+expect 1 "trail broken: record 1 was changed" -- history a.l48
+sed '1d' a.trail >a.l48.audit
+expect 1 "trail broken: record 1 was removed" -- history a.l48
+{ sed -n 2p a.trail; sed -n 1p a.trail; } >a.l48.audit
+expect 1 "trail broken: record 2 is out of order" -- history a.l48
+head -c 100 a.trail >a.l48.audit
+expect 1 "trail broken: record 1 is incomplete (the trail ends inside it)" -- history a.l48
+cp a.trail a.l48.audit
+expect 0 "trail intact" -- history a.l48
+sed -n '1p' a.trail >a.l48.audit
+expect 1 "the method file does not match the last record" -- history a.l48
+expect 1 "c.json has no audit trail" -- history c.json
+
+# A trail that cannot be appended to fails the save; the method stays.
+cp a.trail a.l48.audit
+cp a.l48 a.before
+chmod a-w a.l48.audit
+expect 1 "a.l48.audit is read-only; the method was not saved" -- new a --force
+same a.l48 a.before
+chmod u+w a.l48.audit
+rm a.l48.audit
+mkdir a.l48.audit
+expect 1 "is not a regular file (a directory, a pipe or a device)" -- new a --force
+same a.l48 a.before
+rmdir a.l48.audit
+
+# Saves from several processes at once each append one record, in turn.
+expect 0 "created p.l48" -- new p
+expect 0 "exported" -- export p.l48 -o p.json
+for i in 1 2 3 4 5 6 7 8; do
+    "$host" import p.json p.l48 --force >/dev/null 2>&1 &
+done
+wait
+expect 0 "trail intact" -- history p.l48
+expect 0 "record 9 " -- history p.l48
+
+# A reason asked for: given with --reason, or the save is refused.
+reason='Inlets\InletKernel\LumoraM48Control\Configuration\Audit Reason Required'
+expect 0 "" -- config set "$reason" 1
+expect 1 "no reason for the change was given: the method was not saved" -- import a.json r.l48
+expect 0 "imported" -- import a.json r.l48 --reason "approved copy"
+expect 0 "reason: approved copy" -- history r.l48
+expect 0 "created r.l48" -- new r --force --reason "started afresh"
+expect 0 "reason: started afresh" -- history r.l48
+expect 2 "--reason belongs to new and import" -- diff a.l48 r.l48 --reason x
+expect 0 "" -- config set "$reason" 0
+
+# Off by the configuration.
+expect 0 "" -- config set 'Inlets\InletKernel\LumoraM48Control\Configuration\Audit Trail' 0
+expect 0 "created e.l48" -- new e
+if [ -e e.l48.audit ]; then
+    echo "FAIL: a save with the trail off wrote e.l48.audit" >&2
+    failed=1
+fi
+
+for command in export import diff history; do
+    expect 0 "usage: lumora-host $command" -- "$command" --help
+done
+
+# Every kind of method the host makes round-trips byte for byte.
+for type in single custom step sampling; do
+    expect 0 "created $type.l48" -- new "$type" --type "$type"
+    expect 0 "exported" -- export "$type.l48" -o "$type.json"
+    expect 0 "imported" -- import "$type.json" "$type-back.l48"
+    same "$type.l48" "$type-back.l48"
+done
+cd ..
+
 exit $failed

@@ -3,6 +3,7 @@
 #include "platform/archive/CArchiveS.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/hostlibs/document/CGenericDoc.h"
+#include "platform/hostlibs/inletutil/SecureSaveHook.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -38,6 +39,27 @@ std::string ReadOnlyReason(const std::string& path, mode_t mode) {
     }
     return "the method file \"" + path +
            "\" is read-only: " + std::error_code(error, std::generic_category()).message();
+}
+
+// Steps 3 and 4: the backup of the old bytes, then the file; empty on
+// success, else why it failed.
+std::string WriteWithBackup(const std::string& path, const std::optional<std::string>& old,
+                            std::optional<mode_t> mode, const std::string& bytes) {
+    if (old.has_value()) {
+        // The backup is no more open to others than the method itself.
+        const auto permissions =
+            mode ? std::optional<std::filesystem::perms>(std::filesystem::perms(*mode))
+                 : std::nullopt;
+        if (const base::Status backup =
+                base::WriteFileAtomically(CSecureViewData::BackupPathFor(path), *old, permissions);
+            !backup.IsOk()) {
+            return "the backup of \"" + path + "\" could not be written: " + backup.Message();
+        }
+    }
+    if (const base::Status written = base::WriteFileAtomically(path, bytes); !written.IsOk()) {
+        return written.Message();
+    }
+    return {};
 }
 
 } // namespace
@@ -88,21 +110,20 @@ int CSecureViewData::SecureSave() {
         SetLastError(old.Message());
         return 0;
     }
-    if (old.Value().has_value()) {
-        // The backup is no more open to others than the method itself.
-        const auto permissions =
-            mode ? std::optional<std::filesystem::perms>(std::filesystem::perms(*mode))
-                 : std::nullopt;
-        if (const base::Status backup =
-                base::WriteFileAtomically(BackupPathFor(path), *old.Value(), permissions);
-            !backup.IsOk()) {
-            SetLastError("the backup of \"" + path +
-                         "\" could not be written: " + backup.Message());
+    ISecureSaveHook* hook = GetSecureSaveHook();
+    const SecureSaveEvent event{path, old.Value(), bytes};
+    if (hook != nullptr) {
+        if (const std::string refused = hook->BeforeSave(event); !refused.empty()) {
+            SetLastError(refused);
             return 0;
         }
     }
-    if (const base::Status written = base::WriteFileAtomically(path, bytes); !written.IsOk()) {
-        SetLastError(written.Message());
+    const std::string failure = WriteWithBackup(path, old.Value(), mode, bytes);
+    if (hook != nullptr) {
+        hook->AfterSave(event, failure.empty());
+    }
+    if (!failure.empty()) {
+        SetLastError(failure);
         return 0;
     }
     if (path != document->GetPathName()) {

@@ -16,6 +16,9 @@
 //   4. The file is replaced atomically by the new bytes. Its directory must
 //      exist. A path that is a symbolic link is written through to the file
 //      it names; the link stays (the backup is next to the link).
+// Before step 3 the process's secure-save hook (SecureSaveHook.h), when one
+// is installed, may refuse the save (nothing is written); it is told when
+// the save has ended.
 // Any failure stops the save there: the file keeps its old bytes (it is
 // never left half written), nothing later is done, and GetLastError says
 // why. A data object calls SecureSave from its OnValidate.

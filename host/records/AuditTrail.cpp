@@ -1,0 +1,269 @@
+#include "host/records/AuditTrail.h"
+
+#include "host/records/Sha256.h"
+
+#include "platform/base/AtomicFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace records {
+namespace {
+
+std::string SystemReason(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json RecordJson(const AuditRecord& record) {
+    Json object = Json::object();
+    object["sequence"] = record.m_nSequence;
+    object["time"] = record.m_strTime;
+    object["account"] = record.m_strAccount;
+    object["host"] = record.m_strHost;
+    object["checksumBefore"] =
+        record.m_strChecksumBefore ? Json(*record.m_strChecksumBefore) : Json();
+    object["checksumAfter"] = record.m_strChecksumAfter;
+    object["changes"] = record.m_Changes;
+    if (record.m_strReason) {
+        object["reason"] = *record.m_strReason;
+    }
+    object["previous"] = record.m_strPrevious;
+    return object;
+}
+
+bool Text(const Json& object, const char* key, std::string& out) {
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string()) {
+        return false;
+    }
+    out = found->get<std::string>();
+    return true;
+}
+
+// A record from its line, its hash checked; false for a line that is not
+// a whole record or whose hash does not match it.
+bool ParseRecord(const std::string& line, AuditRecord& record, bool& hashMatches) {
+    Json object;
+    std::string ignored;
+    if (!ParseJson(line, object, ignored) || !object.is_object()) {
+        return false;
+    }
+    const auto sequence = object.find("sequence");
+    const auto changes = object.find("changes");
+    const auto before = object.find("checksumBefore");
+    if (sequence == object.end() || !sequence->is_number_integer() || changes == object.end() ||
+        before == object.end() || !Text(object, "time", record.m_strTime) ||
+        !Text(object, "account", record.m_strAccount) || !Text(object, "host", record.m_strHost) ||
+        !Text(object, "checksumAfter", record.m_strChecksumAfter) ||
+        !Text(object, "previous", record.m_strPrevious) ||
+        !Text(object, "hash", record.m_strHash)) {
+        return false;
+    }
+    record.m_nSequence = sequence->get<int>();
+    record.m_Changes = *changes;
+    if (before->is_string()) {
+        record.m_strChecksumBefore = before->get<std::string>();
+    }
+    std::string reason;
+    if (Text(object, "reason", reason)) {
+        record.m_strReason = reason;
+    }
+    object.erase("hash");
+    hashMatches = Sha256Hex(Dump(object)) == record.m_strHash;
+    return true;
+}
+
+std::vector<std::string> SplitLines(const std::string& text, bool& lastIsWhole) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            lastIsWhole = false;
+            return lines;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    lastIsWhole = true;
+    return lines;
+}
+
+// The sequence number a line holds, or 0.
+int SequenceOf(const std::string& line) {
+    Json object;
+    std::string ignored;
+    if (!ParseJson(line, object, ignored) || !object.is_object()) {
+        return 0;
+    }
+    const auto sequence = object.find("sequence");
+    return sequence != object.end() && sequence->is_number_integer() ? sequence->get<int>() : 0;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string AuditTrailPathFor(const std::string& methodPath) {
+    return methodPath + ".audit";
+}
+
+std::string FirstPreviousHash() {
+    return std::string(64, '0');
+}
+
+std::string AuditRecordLine(const AuditRecord& record) {
+    Json object = RecordJson(record);
+    object["hash"] = Sha256Hex(Dump(object));
+    return Dump(object);
+}
+
+TrailCheck CheckAuditTrail(const std::string& text) {
+    TrailCheck check;
+    bool lastIsWhole = true;
+    const std::vector<std::string> lines = SplitLines(text, lastIsWhole);
+    auto fail = [&check](const std::string& problem) {
+        check.m_bIntact = false;
+        check.m_strProblem = problem;
+    };
+    std::string previous = FirstPreviousHash();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int expected = static_cast<int>(i) + 1;
+        if (i + 1 == lines.size() && !lastIsWhole) {
+            fail("record " + std::to_string(expected) +
+                 " is incomplete (the trail ends inside it)");
+            break;
+        }
+        AuditRecord record;
+        bool hashMatches = false;
+        if (!ParseRecord(lines[i], record, hashMatches) || !hashMatches) {
+            fail("record " + std::to_string(expected) + " was changed");
+            break;
+        }
+        if (record.m_nSequence != expected) {
+            bool later = false;
+            for (std::size_t j = i + 1; j < lines.size(); ++j) {
+                later = later || SequenceOf(lines[j]) == expected;
+            }
+            fail(record.m_nSequence > expected && !later
+                     ? "record " + std::to_string(expected) + " was removed"
+                     : "record " + std::to_string(record.m_nSequence) + " is out of order");
+            break;
+        }
+        if (record.m_strPrevious != previous) {
+            // Its own hash holds, so the record before it is not the one it
+            // followed: that one was changed (and its hash made anew).
+            fail("record " + std::to_string(expected > 1 ? expected - 1 : 1) + " was changed");
+            break;
+        }
+        previous = record.m_strHash;
+        check.m_Records.push_back(std::move(record));
+    }
+    return check;
+}
+
+bool ReadAuditTrail(const std::string& trailPath, TrailCheck& check, std::string& error) {
+    const auto read = base::ReadFileBytes(trailPath);
+    if (!read.IsOk()) {
+        error = "cannot read the audit trail " + trailPath + ": " + read.Message();
+        return false;
+    }
+    check = CheckAuditTrail(read.Value().value_or(std::string()));
+    return true;
+}
+
+bool AppendAuditRecord(const std::string& trailPath, AuditRecord record, std::uint64_t& sizeBefore,
+                       std::string& error) {
+    const std::string what = "the audit trail " + trailPath;
+    struct stat info {};
+    if (::stat(trailPath.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) {
+            error = what + " is not a regular file (a directory, a pipe or a device)";
+            return false;
+        }
+        // As for the method file: no write permission for the owner is
+        // read-only, for root too.
+        if ((info.st_mode & S_IWUSR) == 0 ||
+            (::access(trailPath.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))) {
+            error = what + " is read-only";
+            return false;
+        }
+    }
+    const auto read = base::ReadFileBytes(trailPath);
+    if (!read.IsOk()) {
+        error = "cannot read " + what + ": " + read.Message();
+        return false;
+    }
+    const std::string text = read.Value().value_or(std::string());
+    record.m_nSequence = 1;
+    record.m_strPrevious = FirstPreviousHash();
+    if (!text.empty()) {
+        bool lastIsWhole = true;
+        const std::vector<std::string> lines = SplitLines(text, lastIsWhole);
+        AuditRecord last;
+        bool hashMatches = false;
+        if (!lastIsWhole) {
+            error = what + " is damaged: its last record is incomplete";
+            return false;
+        }
+        if (!ParseRecord(lines.back(), last, hashMatches)) {
+            error = what + " is damaged: its last line is not a record";
+            return false;
+        }
+        record.m_nSequence = last.m_nSequence + 1;
+        record.m_strPrevious = last.m_strHash;
+    }
+    const std::string line = AuditRecordLine(record) + "\n";
+
+    const int fd = ::open(trailPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot write " + what + ": " + SystemReason(errno);
+        return false;
+    }
+    sizeBefore = text.size();
+    if (!WriteAll(fd, line) || ::fsync(fd) != 0) {
+        const int reason = errno;
+        const int cut = ::ftruncate(fd, static_cast<off_t>(sizeBefore));
+        ::close(fd);
+        error = "cannot write " + what + ": " + SystemReason(reason) +
+                (cut != 0 ? " (and the part written could not be taken back)" : "");
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = "cannot write " + what + ": " + SystemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+bool RemoveLastAppend(const std::string& trailPath, std::uint64_t sizeBefore, std::string& error) {
+    if (::truncate(trailPath.c_str(), static_cast<off_t>(sizeBefore)) != 0) {
+        error = "cannot take back the last record of the audit trail " + trailPath + ": " +
+                SystemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+} // namespace records

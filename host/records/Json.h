@@ -1,0 +1,28 @@
+// The JSON value the records use: keys in the order they were written, and
+// numbers kept as single-precision floats, so that a method's float fields
+// are written in their shortest form and read back bit for bit.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace records {
+
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                  std::int64_t, std::uint64_t, float>;
+
+// Parses text; false with error saying where it is malformed.
+bool ParseJson(const std::string& text, Json& value, std::string& error);
+
+// The text of value for a person to read and for version control: objects
+// and arrays of objects one member a line, indented by two spaces; arrays
+// of plain values on one line; a newline at the end.
+std::string JsonText(const Json& value);
+
+// The shortest text that reads back as the same float.
+std::string FloatText(float value);
+
+} // namespace records

@@ -1,0 +1,136 @@
+#include "host/records/AuditTrail.h"
+
+#include "tests/support/Scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using records::AuditRecord;
+
+class AuditTrailTest : public ::testing::Test {
+protected:
+    // A trail of three records by alice, bob and carol.
+    void SetUp() override {
+        for (const char* who : {"alice", "bob", "carol"}) {
+            Append(who);
+        }
+    }
+    bool Append(const std::string& account, std::string* error = nullptr) {
+        AuditRecord record;
+        record.m_strTime = "2026-12-25T09:30:00Z";
+        record.m_strAccount = account;
+        record.m_strHost = "lab-1";
+        record.m_strChecksumAfter = std::string(64, 'a');
+        std::uint64_t size = 0;
+        std::string ignored;
+        return records::AppendAuditRecord(trail, record, size, error ? *error : ignored);
+    }
+    std::vector<std::string> Lines() const {
+        std::istringstream in(testsupport::ReadBytes(trail));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    static std::string Join(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) {
+            text += line + "\n";
+        }
+        return text;
+    }
+
+    testsupport::ScratchDir dir;
+    std::string trail = dir.File("m.l48.audit");
+};
+
+TEST_F(AuditTrailTest, AppendedRecordsFormAnIntactChain) {
+    records::TrailCheck check;
+    std::string error;
+    ASSERT_TRUE(records::ReadAuditTrail(trail, check, error)) << error;
+    EXPECT_TRUE(check.m_bIntact) << check.m_strProblem;
+    ASSERT_EQ(check.m_Records.size(), 3u);
+    EXPECT_EQ(check.m_Records[0].m_strPrevious, records::FirstPreviousHash());
+    EXPECT_EQ(check.m_Records[2].m_nSequence, 3);
+    EXPECT_EQ(check.m_Records[2].m_strPrevious, check.m_Records[1].m_strHash);
+    EXPECT_EQ(check.m_Records[1].m_strAccount, "bob");
+}
+
+TEST_F(AuditTrailTest, NamesTheFirstRecordChangedRemovedOrReordered) {
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    std::vector<std::string> edited = lines;
+    edited[1].replace(edited[1].find("bob"), 3, "eve");
+
+    // Changed, then given a hash of its own anew: the next record's link
+    // to it breaks.
+    records::TrailCheck parsed = records::CheckAuditTrail(Join(lines));
+    AuditRecord forged = parsed.m_Records[1];
+    forged.m_strAccount = "eve";
+    std::vector<std::string> rehashed = lines;
+    rehashed[1] = records::AuditRecordLine(forged);
+
+    const struct {
+        const char* name;
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {"edited", Join(edited), "record 2 was changed"},
+        {"edited and rehashed", Join(rehashed), "record 2 was changed"},
+        {"middle removed", Join({lines[0], lines[2]}), "record 2 was removed"},
+        {"first removed", Join({lines[1], lines[2]}), "record 1 was removed"},
+        {"reordered", Join({lines[0], lines[2], lines[1]}), "record 3 is out of order"},
+        {"last line cut", Join(lines).substr(0, Join(lines).size() - 40),
+         "record 3 is incomplete (the trail ends inside it)"},
+        {"not a record", Join({lines[0], "{}", lines[2]}), "record 2 was changed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const records::TrailCheck check = records::CheckAuditTrail(c.text);
+        EXPECT_FALSE(check.m_bIntact);
+        EXPECT_EQ(check.m_strProblem, c.problem);
+    }
+}
+
+TEST_F(AuditTrailTest, ATrailThatCannotBeAppendedToIsRefusedAndKeptAsItWas) {
+    const std::string whole = testsupport::ReadBytes(trail);
+    std::string error;
+
+    testsupport::WriteBytes(trail, whole.substr(0, whole.size() - 10));
+    EXPECT_FALSE(Append("dave", &error));
+    EXPECT_EQ(error, "the audit trail " + trail + " is damaged: its last record is incomplete");
+    EXPECT_EQ(testsupport::ReadBytes(trail), whole.substr(0, whole.size() - 10));
+
+    testsupport::WriteBytes(trail, whole);
+    std::filesystem::permissions(trail, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(Append("dave", &error));
+    EXPECT_EQ(error, "the audit trail " + trail + " is read-only");
+    std::filesystem::permissions(trail, std::filesystem::perms::owner_all);
+    EXPECT_EQ(testsupport::ReadBytes(trail), whole);
+
+    const std::string directory = dir.File("d.l48.audit");
+    std::filesystem::create_directory(directory);
+    AuditRecord record;
+    std::uint64_t size = 0;
+    EXPECT_FALSE(records::AppendAuditRecord(directory, record, size, error));
+    EXPECT_EQ(error, "the audit trail " + directory +
+                         " is not a regular file (a directory, a pipe or a device)");
+}
+
+TEST_F(AuditTrailTest, TheLastAppendCanBeTakenBack) {
+    const std::string whole = testsupport::ReadBytes(trail);
+    AuditRecord record;
+    std::uint64_t size = 0;
+    std::string error;
+    ASSERT_TRUE(records::AppendAuditRecord(trail, record, size, error)) << error;
+    EXPECT_EQ(size, whole.size());
+    ASSERT_TRUE(records::RemoveLastAppend(trail, size, error)) << error;
+    EXPECT_EQ(testsupport::ReadBytes(trail), whole);
+}
+
+} // namespace
