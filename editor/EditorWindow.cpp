@@ -219,21 +219,6 @@ void EditorWindow::ShowError(const QString& title, const std::string& text) {
     box.exec();
 }
 
-bool EditorWindow::HasUnsavedChanges() {
-    CGenericDoc* document = m_session.GetDocument();
-    if (document == nullptr) {
-        return false;
-    }
-    if (auto* view =
-            afx::DynamicDowncast<CGenericPropertyView>(m_session.GetFrame().GetActiveView())) {
-        if (const CGenericPropertyPage* page = view->GetActivePage();
-            page != nullptr && page->IsModified()) {
-            return true;
-        }
-    }
-    return document->IsModified();
-}
-
 bool EditorWindow::MaySetMethodAside() {
     CGenericDoc* document = m_session.GetDocument();
     if (document == nullptr) {

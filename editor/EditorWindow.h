@@ -67,9 +67,6 @@ public:
     const RecentFiles& Recent() const { return m_recent; }
     // The window title as it should be now: "NAME[*] - Lumora M48 Editor".
     QString TitleFor() const;
-    // Whether the open method has changes not saved, counting the active
-    // page's fields.
-    bool HasUnsavedChanges();
     // Title, menu enabling and view choice brought up to date.
     void RefreshState();
 

@@ -62,10 +62,15 @@ bool Contains(const win::Rect& outer, const win::Rect& inner) {
            inner.bottom <= outer.bottom;
 }
 
+// The children a person can see: shown, and not moved wholly out of the
+// container's view (pages hide some values so).
 std::vector<win::HWND> ShownChildren(win::HWND container) {
+    const win::Rect own = win::GetWindowRect(container);
+    const win::Rect inside{0, 0, own.Width(), own.Height()};
     std::vector<win::HWND> shown;
     for (const win::HWND child : win::GetChildren(container)) {
-        if (win::GetVisibleFlag(child) && win::GetClassName(child) != win::kToolTipClass) {
+        if (win::GetVisibleFlag(child) && win::GetClassName(child) != win::kToolTipClass &&
+            Intersects(inside, SeenRect(child))) {
             shown.push_back(child);
         }
     }

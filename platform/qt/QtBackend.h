@@ -114,6 +114,8 @@ private:
     std::size_t m_interruptions = 0;
     std::size_t m_pressInterruptions = 0;
     bool m_pressPending = false;
+    bool m_pressDropped = false;
+    win::HWND m_dropClickOn;
     std::size_t m_helpSeen = 0;
     std::unique_ptr<InputFilter> m_filter;
     std::unique_ptr<HelpWindow> m_help;

@@ -134,8 +134,10 @@ void QtBackend::Connect(win::HWND hwnd, const Entry& entry) {
             static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, w, [this, hwnd] {
                 // A box that came up while the button took the
                 // focus stopped the click.
-                const bool interrupted = m_pressPending && m_pressInterruptions != m_interruptions;
+                const bool interrupted =
+                    m_pressDropped || (m_pressPending && m_pressInterruptions != m_interruptions);
                 m_pressPending = false;
+                m_pressDropped = false;
                 if (interrupted) {
                     if (win::IsWindow(hwnd)) {
                         SyncAll(hwnd);
@@ -245,11 +247,16 @@ bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
             return false;
         }
         if (win::GetFocus() != hwnd && entry->widget->focusPolicy() != Qt::NoFocus) {
+            const std::size_t before = m_interruptions;
             Act(hwnd, [hwnd] { win::SetFocus(hwnd); });
+            // Qt gives the focus before it delivers the press that caused
+            // it: a box that came up on the way stops the click.
+            m_dropClickOn = m_interruptions != before ? hwnd : win::HWND{};
         }
         return false;
     }
     case QEvent::KeyPress: {
+        m_pressDropped = false;
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) {
             return false;
@@ -259,6 +266,8 @@ bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         m_pressPending = true;
         m_pressInterruptions = m_interruptions;
+        m_pressDropped = m_dropClickOn == hwnd;
+        m_dropClickOn = {};
         auto* bar = qobject_cast<QTabBar*>(widget);
         if (entry->kind != WidgetKind::Tabs || bar == nullptr) {
             return false;

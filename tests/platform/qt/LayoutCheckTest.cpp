@@ -30,6 +30,8 @@ const TemplateRegistration s_templates({
                        // Hidden controls may share a place with shown ones.
                        tpl::Hidden(tpl::Label("Other", {10, 65, 60, 75})),
                        tpl::Push(1, "OK", {140, 80, 195, 95}),
+                       // Moved wholly out of view, as pages hide some values.
+                       tpl::Label("0.00", {500, 65, 560, 75}),
                    }},
     DialogTemplate{"LAYOUTBROKEN",
                    "Broken",
