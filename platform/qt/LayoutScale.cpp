@@ -8,8 +8,13 @@
 namespace qtui {
 
 LayoutScale LayoutScale::ForFont(const QFont& font) {
+    // The font's base width is the mean advance of the 52 letters, rounded
+    // half up, as dialog units have always been measured.
     const QFontMetrics metrics(font);
-    return {metrics.averageCharWidth() / 4.0, metrics.height() / 8.0};
+    const int letters =
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int baseWidth = (letters / 26 + 1) / 2;
+    return {baseWidth / 4.0, metrics.height() / 8.0};
 }
 
 int LayoutScale::ToPixelsX(int units) const {

@@ -1,6 +1,6 @@
 // Layout units to pixels. Dialog templates place controls in dialog units:
-// a quarter of the font's average character width across, an eighth of its
-// height down. The scale follows the application font, so pages keep their
+// a quarter of the font's mean letter width across, an eighth of its height
+// down. The scale follows the application font, so pages keep their
 // proportions at any font size.
 #pragma once
 

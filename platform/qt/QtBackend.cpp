@@ -423,12 +423,9 @@ void QtBackend::SyncText(win::HWND hwnd, const Entry& entry) {
         break;
     case WidgetKind::Static: {
         auto* label = static_cast<QLabel*>(w);
-        if (label->buddy() != nullptr) {
-            label->setTextFormat(Qt::AutoText);
-            label->setText(FromUtf8(text).toHtmlEscaped().replace("\n", "<br>"));
-        } else {
-            label->setText(WithoutMnemonic(text));
-        }
+        // With a buddy the '&' marks the mnemonic; without one it is not
+        // shown.
+        label->setText(label->buddy() != nullptr ? FromUtf8(text) : WithoutMnemonic(text));
         label->setWordWrap(label->height() >= 2 * label->fontMetrics().height());
         break;
     }
@@ -609,16 +606,10 @@ void QtBackend::SyncContent(win::HWND hwnd, const Entry& entry) {
             for (const std::string& heading : headings) {
                 labels << FromUtf8(heading);
             }
-            if (tree->headerItem() == nullptr || tree->columnCount() != labels.size() ||
+            if (tree->columnCount() != labels.size() ||
                 tree->headerItem()->text(0) != (labels.isEmpty() ? QString() : labels[0])) {
                 tree->setColumnCount(static_cast<int>(labels.size()));
                 tree->setHeaderLabels(labels);
-                const int columns = static_cast<int>(labels.size());
-                const int each = columns > 0 ? (tree->viewport()->width() / columns) : 0;
-                for (int c = 0; c + 1 < columns; ++c) {
-                    tree->setColumnWidth(
-                        c, std::max(each, tree->fontMetrics().horizontalAdvance(labels[c]) + 16));
-                }
             }
             tree->clear();
             QList<QTreeWidgetItem*> items;
@@ -630,6 +621,11 @@ void QtBackend::SyncContent(win::HWND hwnd, const Entry& entry) {
                 items << item;
             }
             tree->addTopLevelItems(items);
+            // Each column as wide as its heading and cells; the last takes
+            // the rest.
+            for (int c = 0; c + 1 < tree->columnCount(); ++c) {
+                tree->resizeColumnToContents(c);
+            }
             for (const int row : grid->SelectedRows()) {
                 if (QTreeWidgetItem* item = tree->topLevelItem(row)) {
                     item->setSelected(true);
