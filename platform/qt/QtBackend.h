@@ -72,6 +72,10 @@ public:
         m_eventObserver = std::move(observer);
     }
 
+    // Puts the widget focus where the window system has it, once the
+    // events being delivered are through.
+    void QueueFocusSync();
+
     // Message boxes and modal runs shown so far. A click whose press came
     // before one of them was interrupted by it and does not land.
     void NoteInterruption() { ++m_interruptions; }
@@ -106,6 +110,7 @@ private:
     void Act(win::HWND hwnd, const std::function<void()>& action);
     bool FilterEvent(QObject* watched, QEvent* event);
     bool HandleKey(QObject* watched, int key);
+    void ClickTabAt(win::HWND hwnd, int index);
 
     LayoutScale m_scale;
     std::unordered_map<win::HWND, Entry> m_widgets;
@@ -115,6 +120,7 @@ private:
     std::size_t m_pressInterruptions = 0;
     bool m_pressPending = false;
     bool m_pressDropped = false;
+    bool m_focusSyncQueued = false;
     win::HWND m_dropClickOn;
     std::size_t m_helpSeen = 0;
     std::unique_ptr<InputFilter> m_filter;

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace qtui {
@@ -239,11 +240,9 @@ bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
         }
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
-            // Back from another window: the focus is where the window
+            // Back from another window: the focus goes where the window
             // system has it.
-            ++m_syncing;
-            SyncFocus(win::GetFocus());
-            --m_syncing;
+            QueueFocusSync();
             return false;
         }
         if (win::GetFocus() != hwnd && entry->widget->focusPolicy() != Qt::NoFocus) {
@@ -252,12 +251,23 @@ bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
             // Qt gives the focus before it delivers the press that caused
             // it: a box that came up on the way stops the click.
             m_dropClickOn = m_interruptions != before ? hwnd : win::HWND{};
+            if (win::GetFocus() != hwnd) {
+                QueueFocusSync(); // a check sent the focus elsewhere
+            }
         }
         return false;
     }
     case QEvent::KeyPress: {
         m_pressDropped = false;
         const int key = static_cast<QKeyEvent*>(event)->key();
+        if (entry->kind == WidgetKind::Tabs && qobject_cast<QTabBar*>(widget) != nullptr &&
+            (key == Qt::Key_Left || key == Qt::Key_Right)) {
+            // The arrows on a tab strip are clicks on the next tab.
+            if (const auto* tabs = win::GetControlAs<win::TabControl>(hwnd)) {
+                ClickTabAt(hwnd, tabs->GetCurSel() + (key == Qt::Key_Left ? -1 : 1));
+            }
+            return true;
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) {
             return false;
         }
@@ -272,20 +282,7 @@ bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
         if (entry->kind != WidgetKind::Tabs || bar == nullptr) {
             return false;
         }
-        const int index = bar->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        auto* tabs = win::GetControlAs<win::TabControl>(hwnd);
-        if (index < 0 || tabs == nullptr || index == tabs->GetCurSel()) {
-            return true;
-        }
-        const std::size_t before = m_interruptions;
-        Act(hwnd, [this, hwnd, index, before] {
-            win::SetFocus(hwnd);
-            if (m_interruptions == before && win::IsWindow(hwnd)) {
-                if (auto* control = win::GetControlAs<win::TabControl>(hwnd)) {
-                    control->ClickTab(index);
-                }
-            }
-        });
+        ClickTabAt(hwnd, bar->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
         return true;
     }
     case QEvent::Close:
@@ -297,12 +294,48 @@ bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
         Act(hwnd, [hwnd] { win::SendMessage(hwnd, win::WM_CLOSE); });
         return true;
     case QEvent::Wheel:
-        // Turning the wheel over a closed list would change it unseen.
-        return entry->kind == WidgetKind::Combo;
+        // Turning the wheel over a closed list or a tab strip would change
+        // it unseen by the window system.
+        return entry->kind == WidgetKind::Combo || entry->kind == WidgetKind::Tabs;
     default:
         break;
     }
     return false;
+}
+
+// Qt settles the focus of a window after the event that moved it (and
+// gives a window back its own focus widget when a box closes), so the focus
+// is put where the window system has it once the events are through.
+void QtBackend::QueueFocusSync() {
+    if (m_focusSyncQueued) {
+        return;
+    }
+    m_focusSyncQueued = true;
+    QTimer::singleShot(0, m_filter.get(), [this] {
+        m_focusSyncQueued = false;
+        ++m_syncing;
+        SyncFocus(win::GetFocus());
+        --m_syncing;
+    });
+}
+
+// A person clicks a tab: the tab strip takes the focus first (which may
+// bring up a box that stops the click), then the tab is asked for.
+void QtBackend::ClickTabAt(win::HWND hwnd, int index) {
+    const auto* tabs = win::GetControlAs<win::TabControl>(hwnd);
+    if (tabs == nullptr || index < 0 || index >= tabs->GetItemCount() ||
+        index == tabs->GetCurSel()) {
+        return;
+    }
+    const std::size_t before = m_interruptions;
+    Act(hwnd, [this, hwnd, index, before] {
+        win::SetFocus(hwnd);
+        if (m_interruptions == before && win::IsWindow(hwnd)) {
+            if (auto* control = win::GetControlAs<win::TabControl>(hwnd)) {
+                control->ClickTab(index);
+            }
+        }
+    });
 }
 
 bool QtBackend::HandleKey(QObject* watched, int key) {

@@ -65,9 +65,9 @@ QWidget* OwnerWidget(QtBackend& backend, win::HWND owner) {
 
 int QtUserInterface::ShowMessageBox(const win::MessageBoxRequest& request) {
     m_backend.NoteInterruption();
+    QPointer<QWidget> owner = OwnerWidget(m_backend, request.owner);
     QMessageBox box(ToQtIcon(request.icon), QString::fromStdString(request.caption),
-                    QString::fromStdString(request.text), QMessageBox::NoButton,
-                    OwnerWidget(m_backend, request.owner));
+                    QString::fromStdString(request.text), QMessageBox::NoButton, owner);
     box.setObjectName("lumoraMessageBox");
     box.setTextFormat(Qt::PlainText);
     std::map<QAbstractButton*, int> answers;
@@ -87,6 +87,11 @@ int QtUserInterface::ShowMessageBox(const win::MessageBoxRequest& request) {
         box.setEscapeButton(cancel);
     }
     box.exec();
+    // The person is back in the window the box belongs to.
+    if (owner) {
+        owner->activateWindow();
+    }
+    m_backend.QueueFocusSync();
     const auto it = answers.find(box.clickedButton());
     return it != answers.end() ? it->second : request.defaultButton;
 }

@@ -136,6 +136,13 @@ protected:
                 map.OnControl(id, code, [this, id, code] { m_notes.emplace_back(id, code); });
             }
         }
+        // Leaving the name empty is refused at once, and the focus goes back.
+        map.OnControl(IDC_NAME, win::EN_KILLFOCUS, [this] {
+            if (win::GetWindowText(GetDlgItemHandle(IDC_NAME)).empty()) {
+                win::MessageBox(m_hWnd, "Enter a name.", "Injection", win::MB_OK);
+                win::SetFocus(GetDlgItemHandle(IDC_NAME));
+            }
+        });
         map.OnNotify(IDC_TABLE, win::LVN_ITEMCHANGED, [this](win::NotifyHeader*, win::LRESULT*) {
             m_notes.emplace_back(IDC_TABLE, 1);
         });
@@ -167,7 +174,11 @@ protected:
     }
     // Runs the dialog modally; `act` works in it as a person.
     int Run(InjectionDialog& dialog, std::function<void(QDialog*)> act) {
-        WhenModal([act = std::move(act)](QWidget* modal) { act(qobject_cast<QDialog*>(modal)); });
+        WhenModal([act = std::move(act)](QWidget* modal) {
+            // Focus changes reach only the active window.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+            act(qobject_cast<QDialog*>(modal));
+        });
         return dialog.DoModal();
     }
     static void Retype(QLineEdit* edit, const QString& text) {
@@ -291,6 +302,31 @@ TEST_F(QtBackendTest, ARefusedValueShowsItsWarningAndKeepsTheDialogOpen) {
     EXPECT_EQ(dialog.m_volume, 50.0f);
 }
 
+TEST_F(QtBackendTest, ABoxThatComesUpWhenTheFocusMovesStopsTheClick) {
+    InjectionDialog dialog;
+    auto seen = std::make_shared<SeenBox>();
+    bool stillRunning = false;
+    const int result = Run(dialog, [&](QDialog* modal) {
+        auto* name = Widget<QLineEdit>(dialog, IDC_NAME);
+        name->setFocus(Qt::MouseFocusReason);
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        AnswerBox("OK", seen);
+        QTest::mouseClick(Widget<QPushButton>(dialog, win::IDOK), Qt::LeftButton);
+        stillRunning = modal->isVisible() && !win::IsModalEnded(dialog.m_hWnd);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(win::GetFocus(), dialog.GetDlgItemHandle(IDC_NAME));
+        EXPECT_TRUE(name->hasFocus());
+        QTest::keyClicks(name, "Water");
+        QTest::mouseClick(Widget<QPushButton>(dialog, win::IDOK), Qt::LeftButton);
+    });
+    EXPECT_TRUE(stillRunning);
+    EXPECT_EQ(seen->text, "Enter a name.");
+    EXPECT_EQ(result, win::IDOK);
+    EXPECT_EQ(dialog.m_name, "Water");
+}
+
 TEST_F(QtBackendTest, EscapeAndTheCloseButtonCancel) {
     InjectionDialog first;
     EXPECT_EQ(Run(first,
@@ -320,6 +356,14 @@ TEST_F(QtBackendTest, ATabClickIsAskedFirstAndARefusalKeepsTheTab) {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         EXPECT_EQ(tabs->GetCurSel(), 1);
         EXPECT_EQ(bar->currentIndex(), 1);
+        // The arrows click the next tab, asked first as well.
+        QTest::keyClick(bar, Qt::Key_Left);
+        EXPECT_EQ(tabs->GetCurSel(), 0);
+        dialog.m_tabsLocked = true;
+        AnswerBox("OK");
+        QTest::keyClick(bar, Qt::Key_Right);
+        EXPECT_EQ(tabs->GetCurSel(), 0);
+        EXPECT_EQ(bar->currentIndex(), 0);
         QTest::keyClick(bar, Qt::Key_Escape);
     });
     EXPECT_EQ(seen->text, "Finish this tab first.");
