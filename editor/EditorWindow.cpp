@@ -5,6 +5,7 @@
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyView.h"
 #include "platform/qt/QtFrontEnd.h"
+#include "platform/win/UserInterface.h"
 #include "platform/win/Window.h"
 
 #include <QAction>
@@ -263,6 +264,23 @@ bool EditorWindow::NewMethod() {
     AfterDocumentChanged();
     ShowView("pump");
     return true;
+}
+
+bool EditorWindow::NewMethodOfType(const std::string& type, std::string& error) {
+    if (!MaySetMethodAside()) {
+        error = "the open method was not set aside";
+        return false;
+    }
+    win::UserInterface* const previous = win::SetUserInterface(&m_user);
+    const auto failed = m_session.New(std::nullopt, type);
+    win::SetUserInterface(previous);
+    m_frontEnd.Backend().Settle();
+    AfterDocumentChanged();
+    if (failed) {
+        error = *failed;
+        return false;
+    }
+    return ShowView("pump");
 }
 
 bool EditorWindow::OpenMethod(const std::string& given) {

@@ -55,6 +55,10 @@ public:
     // a modified method, a file name) and says what went wrong in a box;
     // false when nothing was done.
     bool NewMethod();
+    // A new method of the type ("single", "custom", "step", "sampling")
+    // without asking the person: the session's simulated user answers the
+    // prompt, as the host program's --type does. False with the reason.
+    bool NewMethodOfType(const std::string& type, std::string& error);
     bool OpenMethod(const std::string& path);
     bool SaveMethod();
     bool SaveMethodAs(const std::string& path);
