@@ -99,20 +99,21 @@ int QtUserInterface::ShowMessageBox(const win::MessageBoxRequest& request) {
 void QtUserInterface::RunModal(win::HWND dialog) {
     m_backend.NoteInterruption();
     QPointer<QWidget> widget = m_backend.WidgetFor(dialog);
-    if (widget) {
-        if (QWidget* owner = OwnerWidget(m_backend, win::GetParent(dialog));
-            owner != nullptr && owner != widget && widget->parentWidget() == nullptr) {
-            widget->setParent(owner, widget->windowFlags() | Qt::Dialog);
-        }
-        widget->hide();
-        widget->setWindowModality(Qt::ApplicationModal);
-        widget->show();
-        widget->raise();
-        widget->activateWindow();
-        if (QWidget* focus = m_backend.WidgetFor(win::GetFocus())) {
-            if (focus->window() == widget) {
-                focus->setFocus(Qt::OtherFocusReason);
-            }
+    if (!widget) {
+        return; // nothing on the screen to work in: the run is cancelled
+    }
+    QPointer<QWidget> owner = OwnerWidget(m_backend, win::GetParent(dialog));
+    if (owner != nullptr && owner != widget && widget->parentWidget() == nullptr) {
+        widget->setParent(owner, widget->windowFlags() | Qt::Dialog);
+    }
+    widget->hide();
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+    if (QWidget* focus = m_backend.WidgetFor(win::GetFocus())) {
+        if (focus->window() == widget) {
+            focus->setFocus(Qt::OtherFocusReason);
         }
     }
     // Whatever the dialog's code posted on the way in is delivered first.
@@ -126,6 +127,10 @@ void QtUserInterface::RunModal(win::HWND dialog) {
     if (widget) {
         widget->hide();
     }
+    if (owner) {
+        owner->activateWindow(); // back in the window the dialog came from
+    }
+    m_backend.QueueFocusSync();
 }
 
 } // namespace qtui
