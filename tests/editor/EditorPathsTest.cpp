@@ -58,6 +58,11 @@ TEST_F(EditorTest, ANewMethodTakesItsTypeAndShowsThePumpPages) {
     EXPECT_NE(captions.find("2D-1"), std::string::npos);
     EXPECT_EQ(captions.find("Rapid Equil"), std::string::npos);
     EXPECT_EQ(ActiveTab(), "Mobile Phase");
+    // The command menu follows the method: a synopsis is for comprehensive
+    // methods.
+    QAction* synopsis = MenuAction(*window, "LumoraM48", "Method Synopsis");
+    ASSERT_NE(synopsis, nullptr);
+    EXPECT_TRUE(synopsis->isEnabled());
 }
 
 TEST_F(EditorTest, TheGradientRefusesTooMuchAndTakesTheRowsThatPass) {
@@ -121,6 +126,9 @@ TEST_F(EditorTest, ACommandDialogIsFilledInAndSent) {
     ASSERT_NE(prime, nullptr);
     ASSERT_TRUE(prime->isEnabled());
     EXPECT_FALSE(prime->statusTip().isEmpty());
+    QAction* synopsis = MenuAction(*window, "LumoraM48", "Method Synopsis");
+    ASSERT_NE(synopsis, nullptr);
+    EXPECT_FALSE(synopsis->isEnabled());
     qttest::WhenModal([this](QWidget*) {
         const win::HWND dialog = win::ActiveModalDialog();
         Type("Solvent B %", "20", dialog);
