@@ -14,9 +14,6 @@
 namespace qtui {
 namespace {
 
-// The closed box of a drop-down list: its rectangle holds the list too.
-constexpr int kComboHeight = 12;
-
 std::string Stripped(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -48,7 +45,7 @@ bool IsGroup(win::HWND hwnd) {
 win::Rect SeenRect(win::HWND hwnd) {
     win::Rect rect = win::GetWindowRect(hwnd);
     if (win::GetClassName(hwnd) == win::kComboBoxClass) {
-        rect.bottom = std::min(rect.bottom, rect.top + kComboHeight);
+        rect.bottom = std::min(rect.bottom, rect.top + LayoutScale::s_nComboBoxHeight);
     }
     return rect;
 }

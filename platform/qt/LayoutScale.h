@@ -13,6 +13,10 @@ namespace qtui {
 
 class LayoutScale {
 public:
+    // The closed box of a drop-down list, in layout units: its template
+    // rectangle also holds the list that drops down.
+    static constexpr int s_nComboBoxHeight = 12;
+
     LayoutScale() = default;
     LayoutScale(double x, double y) : m_x(x), m_y(y) {}
     static LayoutScale ForFont(const QFont& font);

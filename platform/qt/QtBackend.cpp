@@ -37,15 +37,13 @@
 
 namespace qtui {
 
-const char* const kWindowProperty = "lumoraWindow";
-
 namespace {
+
+// The property that ties a widget to its window.
+constexpr const char* kWindowProperty = "lumoraWindow";
 
 // Rows of a report list and the strip of a tab control, in layout units.
 constexpr int kTabStripHeight = 14;
-// The closed box of a drop-down list; its template rectangle also holds the
-// list that drops down.
-constexpr int kComboHeight = 12;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -499,7 +497,8 @@ void QtBackend::SyncGeometry(win::HWND hwnd, const Entry& entry) {
     }
     QRect pixels = m_scale.ToPixels(rect);
     if (entry.kind == WidgetKind::Combo) {
-        pixels.setHeight(std::min(pixels.height(), m_scale.ToPixelsY(kComboHeight)));
+        pixels.setHeight(
+            std::min(pixels.height(), m_scale.ToPixelsY(LayoutScale::s_nComboBoxHeight)));
     }
     w->setGeometry(pixels);
     if (entry.kind == WidgetKind::Tabs) {

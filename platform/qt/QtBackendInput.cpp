@@ -30,8 +30,6 @@
 
 namespace qtui {
 
-extern const char* const kWindowProperty;
-
 class QtBackend::InputFilter final : public QObject {
 public:
     explicit InputFilter(QtBackend& backend) : m_backend(backend) {}
