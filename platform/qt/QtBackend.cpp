@@ -610,25 +610,42 @@ void QtBackend::SyncContent(win::HWND hwnd, const Entry& entry) {
                 tree->setColumnCount(static_cast<int>(labels.size()));
                 tree->setHeaderLabels(labels);
             }
-            tree->clear();
-            QList<QTreeWidgetItem*> items;
-            for (int r = 0; r < grid->GetItemCount(); ++r) {
-                auto* item = new QTreeWidgetItem;
-                for (int c = 0; c < grid->ColumnCount(); ++c) {
-                    item->setText(c, FromUtf8(grid->GetItemText(r, c)));
-                }
-                items << item;
+            // The rows follow the list's: cells change in place, so a list
+            // filled cell by cell costs no rebuild for each cell.
+            const int rows = grid->GetItemCount();
+            while (tree->topLevelItemCount() > rows) {
+                delete tree->takeTopLevelItem(tree->topLevelItemCount() - 1);
             }
-            tree->addTopLevelItems(items);
+            QList<QTreeWidgetItem*> added;
+            for (int r = tree->topLevelItemCount(); r < rows; ++r) {
+                added << new QTreeWidgetItem;
+            }
+            tree->addTopLevelItems(added);
+            std::vector<bool> widened(static_cast<std::size_t>(tree->columnCount()),
+                                      !added.isEmpty());
+            const std::vector<int> selected = grid->SelectedRows();
+            for (int r = 0; r < rows; ++r) {
+                QTreeWidgetItem* item = tree->topLevelItem(r);
+                for (int c = 0; c < grid->ColumnCount() && c < tree->columnCount(); ++c) {
+                    const QString text = FromUtf8(grid->GetItemText(r, c));
+                    if (item->text(c) != text) {
+                        item->setText(c, text);
+                        widened[static_cast<std::size_t>(c)] = true;
+                    }
+                }
+                const bool on = std::find(selected.begin(), selected.end(), r) != selected.end();
+                if (item->isSelected() != on) {
+                    item->setSelected(on);
+                }
+                if (on) {
+                    tree->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+                }
+            }
             // Each column as wide as its heading and cells; the last takes
             // the rest.
             for (int c = 0; c + 1 < tree->columnCount(); ++c) {
-                tree->resizeColumnToContents(c);
-            }
-            for (const int row : grid->SelectedRows()) {
-                if (QTreeWidgetItem* item = tree->topLevelItem(row)) {
-                    item->setSelected(true);
-                    tree->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+                if (widened[static_cast<std::size_t>(c)] || tree->columnWidth(c) == 0) {
+                    tree->resizeColumnToContents(c);
                 }
             }
         }

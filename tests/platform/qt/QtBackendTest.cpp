@@ -207,6 +207,20 @@ TEST_F(QtBackendTest, EveryControlHasItsWidgetShowingTheWindowsState) {
     ASSERT_EQ(tree->topLevelItemCount(), 3);
     EXPECT_EQ(tree->headerItem()->text(1), "Time");
     EXPECT_EQ(tree->topLevelItem(2)->text(1), "10.00");
+    // Rows taken out and put in between keep the widget's cells the list's.
+    auto* grid = win::GetControlAs<win::ListView>(dialog.GetDlgItemHandle(IDC_TABLE));
+    grid->DeleteItem(0);
+    grid->InsertItem(1, "9");
+    grid->SetItemText(1, 1, "99.00");
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(qttest::Utf8(tree->topLevelItem(r)->text(c)), grid->GetItemText(r, c))
+                << r << "," << c;
+        }
+    }
+    grid->DeleteAllItems();
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
     auto* tabs =
         front.Backend().WidgetFor(dialog.GetDlgItemHandle(IDC_TABS))->findChild<QTabBar*>();
     ASSERT_NE(tabs, nullptr);
