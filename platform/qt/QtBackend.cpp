@@ -605,10 +605,12 @@ void QtBackend::SyncContent(win::HWND hwnd, const Entry& entry) {
             for (const std::string& heading : headings) {
                 labels << FromUtf8(heading);
             }
+            bool newHeadings = false;
             if (tree->columnCount() != labels.size() ||
                 tree->headerItem()->text(0) != (labels.isEmpty() ? QString() : labels[0])) {
                 tree->setColumnCount(static_cast<int>(labels.size()));
                 tree->setHeaderLabels(labels);
+                newHeadings = true;
             }
             // The rows follow the list's: cells change in place, so a list
             // filled cell by cell costs no rebuild for each cell.
@@ -622,7 +624,7 @@ void QtBackend::SyncContent(win::HWND hwnd, const Entry& entry) {
             }
             tree->addTopLevelItems(added);
             std::vector<bool> widened(static_cast<std::size_t>(tree->columnCount()),
-                                      !added.isEmpty());
+                                      newHeadings || !added.isEmpty());
             const std::vector<int> selected = grid->SelectedRows();
             for (int r = 0; r < rows; ++r) {
                 QTreeWidgetItem* item = tree->topLevelItem(r);
@@ -644,7 +646,7 @@ void QtBackend::SyncContent(win::HWND hwnd, const Entry& entry) {
             // Each column as wide as its heading and cells; the last takes
             // the rest.
             for (int c = 0; c + 1 < tree->columnCount(); ++c) {
-                if (widened[static_cast<std::size_t>(c)] || tree->columnWidth(c) == 0) {
+                if (widened[static_cast<std::size_t>(c)]) {
                     tree->resizeColumnToContents(c);
                 }
             }
