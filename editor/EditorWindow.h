@@ -1,0 +1,115 @@
+// The editor's main window: the host frame of a method session on the
+// screen. File commands (new with the method-type prompt, open, save, save
+// as, close, recent files), the instrument's command menus with their
+// enabling and status-bar prompts, the views of the host's view list, a
+// simulated run of the open method, and a title with the method's name and
+// a modified mark.
+#pragma once
+
+#include "host/app/HostSession.h"
+#include "platform/simuser/SimulatedUser.h"
+#include "platform/win/Backend.h"
+
+#include "editor/PagePlotSlot.h"
+#include "editor/RecentFiles.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+
+namespace qtui {
+class QtFrontEnd;
+}
+
+namespace editor {
+
+class EditorWindow final : public QMainWindow {
+public:
+    // The view list entries a person picks from, by index in the host's
+    // view list.
+    struct ViewChoice {
+        int index;
+        const char* name; // as HostSession::ShowView knows it
+        const char* caption;
+    };
+    static const std::vector<ViewChoice>& ViewChoices();
+
+    EditorWindow(qtui::QtFrontEnd& frontEnd, PagePlotSlot& plots,
+                 RecentFiles recent = RecentFiles());
+    ~EditorWindow() override;
+
+    // Loads the plug-in and puts the frame in the window; false with the
+    // reason.
+    bool Start(std::string& error);
+
+    // Each asks the person what it must (the method type, whether to save
+    // a modified method, a file name) and says what went wrong in a box;
+    // false when nothing was done.
+    bool NewMethod();
+    // A new method of the type ("single", "custom", "step", "sampling")
+    // without asking the person: the session's simulated user answers the
+    // prompt, as the host program's --type does. False with the reason.
+    bool NewMethodOfType(const std::string& type, std::string& error);
+    bool OpenMethod(const std::string& path);
+    bool SaveMethod();
+    bool SaveMethodAs(const std::string& path);
+    bool CloseMethod();
+    // "pump", "autosampler" or "status".
+    bool ShowView(const std::string& name);
+    bool StartSimulatedRun();
+
+    hostapp::HostSession& Session() { return m_session; }
+    const RecentFiles& Recent() const { return m_recent; }
+    // The window title as it should be now: "NAME[*] - Lumora M48 Editor".
+    QString TitleFor() const;
+    // Title, menu enabling and view choice brought up to date.
+    void RefreshState();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildFileMenu();
+    void BuildCommandMenus();
+    void BuildViewMenu();
+    void BuildRunMenu();
+    void RebuildRecentMenu();
+    void UpdateCommandMenu(QMenu* menu);
+    // Asks whether to save a modified method: false when the person
+    // cancels (or saving failed).
+    bool MaySetMethodAside();
+    void ShowError(const QString& title, const std::string& text);
+    void AfterDocumentChanged();
+    void OnWindowEvent(const win::WindowEvent& event);
+    void PlacePlot(win::HWND page);
+    static win::HWND PageOf(win::HWND hwnd);
+
+    qtui::QtFrontEnd& m_frontEnd;
+    PagePlotSlot& m_plots;
+    RecentFiles m_recent;
+    // The session needs a simulated user; here it answers nothing, the
+    // person does (the Qt user interface stays installed).
+    simuser::SimulatedUser m_user;
+    std::ostringstream m_log;
+    std::size_t m_logShown = 0;
+    hostapp::HostSession m_session;
+    QPointer<QWidget> m_frameWidget;
+    QMenu* m_recentMenu = nullptr;
+    QActionGroup* m_viewGroup = nullptr;
+    std::vector<QAction*> m_viewActions;
+    std::vector<QAction*> m_documentActions;
+    QLabel* m_viewLabel = nullptr;
+    std::unordered_map<win::HWND, QPointer<QWidget>> m_plotWidgets;
+    std::unordered_map<win::HWND, bool> m_plotAsked;
+};
+
+} // namespace editor

@@ -1,0 +1,119 @@
+// lumora-editor [FILE.l48]: the method editor on the screen. Opens the
+// method, or makes a new one (asking its type), in a window of its own.
+// lumora-editor pages DIR [TYPE...]: pictures of every page of a new method
+// of each type, without a screen.
+#include "editor/EditorWindow.h"
+#include "editor/PageGallery.h"
+#include "editor/PagePlotSlot.h"
+#include "platform/qt/QtFrontEnd.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: lumora-editor [FILE.l48]\n"
+           "       lumora-editor pages DIR [single|custom|step|sampling ...]\n"
+           "Opens the method file, or a new method, in the editor's window; needs a\n"
+           "display (DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM=offscreen runs unseen).\n"
+           "pages saves every page of every view of a new method of each type (all\n"
+           "four when none is named) as DIR/TYPE-VIEW-PAGE.png, without a display.\n";
+}
+
+void SetUpLook() {
+    // Qt took the locale from the environment; numbers never follow it.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName("Lumora M48 Editor");
+    QApplication::setStyle("Fusion");
+    QApplication::setFont(QFont("DejaVu Sans", 9));
+}
+
+int RenderPages(int argc, char** argv) {
+    if (argc < 3) {
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    std::vector<std::string> types(argv + 3, argv + argc);
+    if (types.empty()) {
+        types = {"single", "custom", "step", "sampling"};
+    }
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    SetUpLook();
+    qtui::QtFrontEnd frontEnd;
+    editor::NoPagePlot plots;
+    editor::EditorWindow window(frontEnd, plots);
+    std::string error;
+    if (!window.Start(error)) {
+        std::cerr << "lumora-editor: " << error << "\n";
+        return 1;
+    }
+    window.show();
+    for (const std::string& type : types) {
+        const auto files = editor::RenderPages(window, type, argv[2], error);
+        if (files.empty()) {
+            std::cerr << "lumora-editor: " << type << ": " << error << "\n";
+            return 1;
+        }
+        for (const auto& file : files) {
+            std::cout << file.string() << "\n";
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            PrintUsage(std::cout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "lumora-editor " << LUMORA_VERSION << "\n";
+            return 0;
+        }
+    }
+    if (argc > 1 && std::strcmp(argv[1], "pages") == 0) {
+        return RenderPages(argc, argv);
+    }
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    SetUpLook();
+
+    qtui::QtFrontEnd frontEnd;
+    editor::NoPagePlot plots;
+    editor::EditorWindow window(frontEnd, plots);
+    std::string error;
+    if (!window.Start(error)) {
+        std::cerr << "lumora-editor: " << error << "\n";
+        return 1;
+    }
+    window.show();
+    frontEnd.Clock().Start();
+    const std::string file = argc == 2 ? argv[1] : "";
+    QTimer::singleShot(0, &window, [&window, file] {
+        if (!file.empty()) {
+            window.OpenMethod(file);
+        } else {
+            window.NewMethod();
+        }
+    });
+    return app.exec();
+}

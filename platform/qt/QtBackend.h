@@ -1,0 +1,132 @@
+// The window system on a desktop: every window of a built-in class gets a
+// Qt widget, placed by its layout rectangle scaled to the font, and every
+// change of a window's state is copied to its widget. What a person does
+// with a widget goes back through the same entry points the simulated user
+// uses (Edit::Type, Button::Click, ItemListControl::Choose, ...), so the
+// notifications are those of the window system and nothing above it
+// changes. Updates the backend makes to widgets never come back as a
+// person's action.
+#pragma once
+
+#include "platform/qt/LayoutScale.h"
+#include "platform/win/Backend.h"
+
+#include <QPointer>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+class QEvent;
+class QObject;
+class QWidget;
+
+namespace qtui {
+
+class HelpWindow;
+
+enum class WidgetKind {
+    Plain,     // a window of a class of its own (frames, views)
+    Panel,     // a child dialog: a page or a panel inside one
+    TopDialog, // a dialog of its own on the screen
+    Static,
+    Edit,
+    MultiEdit,
+    Push,
+    Radio,
+    Check,
+    Group,
+    Combo,
+    List,
+    Report,
+    Tabs,
+    Lamp,
+    Value,
+};
+
+class QtBackend final : public win::Backend {
+public:
+    explicit QtBackend(LayoutScale scale);
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
+
+    void OnWindowEvent(const win::WindowEvent& event) override;
+    void OnMessageBox(const win::MessageBoxRequest&, int) override {}
+
+    // The widget of a window; null when the window has none.
+    QWidget* WidgetFor(win::HWND hwnd) const;
+    // The window of a widget, or of the nearest widget around it that has
+    // one; the null handle for anything else.
+    win::HWND WindowFor(const QObject* object) const;
+    const LayoutScale& Scale() const { return m_scale; }
+
+    // What runs after each thing a person did and each tick of the clock:
+    // posted messages are delivered, help asked for is shown, and the
+    // observer hears of it (the editor refreshes its title and menus).
+    void Settle();
+    void SetSettledObserver(std::function<void()> observer) { m_settled = std::move(observer); }
+    // Hears of every window event after the widget followed it.
+    void SetEventObserver(std::function<void(const win::WindowEvent&)> observer) {
+        m_eventObserver = std::move(observer);
+    }
+
+    // Puts the widget focus where the window system has it, once the
+    // events being delivered are through.
+    void QueueFocusSync();
+
+    // Message boxes and modal runs shown so far. A click whose press came
+    // before one of them was interrupted by it and does not land.
+    void NoteInterruption() { ++m_interruptions; }
+    std::size_t Interruptions() const { return m_interruptions; }
+
+    HelpWindow& Help();
+
+private:
+    class InputFilter;
+    friend class InputFilter;
+    struct Entry {
+        QPointer<QWidget> widget;
+        WidgetKind kind = WidgetKind::Plain;
+    };
+
+    void Create(win::HWND hwnd);
+    void Destroy(win::HWND hwnd);
+    void SyncAll(win::HWND hwnd);
+    void SyncText(win::HWND hwnd, const Entry& entry);
+    void SyncGeometry(win::HWND hwnd, const Entry& entry);
+    void SyncVisibility(win::HWND hwnd, const Entry& entry);
+    void SyncContent(win::HWND hwnd, const Entry& entry);
+    void SyncFocus(win::HWND hwnd);
+    void ApplyToolTips(win::HWND toolTip);
+    void LinkBuddy(win::HWND hwnd);
+    const Entry* Find(win::HWND hwnd) const;
+
+    // Input: the handlers connect each widget's signals to its window.
+    void Connect(win::HWND hwnd, const Entry& entry);
+    // Runs a person's action unless the backend is updating widgets, then
+    // brings the widget back in line with its window and settles.
+    void Act(win::HWND hwnd, const std::function<void()>& action);
+    bool FilterEvent(QObject* watched, QEvent* event);
+    bool HandleKey(QObject* watched, int key);
+    void ClickTabAt(win::HWND hwnd, int index);
+
+    LayoutScale m_scale;
+    std::unordered_map<win::HWND, Entry> m_widgets;
+    int m_syncing = 0;
+    int m_acting = 0;
+    std::size_t m_interruptions = 0;
+    std::size_t m_pressInterruptions = 0;
+    bool m_pressPending = false;
+    bool m_pressDropped = false;
+    bool m_focusSyncQueued = false;
+    win::HWND m_dropClickOn;
+    std::size_t m_helpSeen = 0;
+    std::unique_ptr<InputFilter> m_filter;
+    std::unique_ptr<HelpWindow> m_help;
+    std::function<void()> m_settled;
+    std::function<void(const win::WindowEvent&)> m_eventObserver;
+};
+
+} // namespace qtui
