@@ -2,9 +2,12 @@
 // method, or makes a new one (asking its type), in a window of its own.
 // lumora-editor pages DIR [TYPE...]: pictures of every page of a new method
 // of each type, without a screen.
+// lumora-editor plot FILE.l48 -o OUT.svg|OUT.png: the method's gradient
+// profiles as a picture, without a screen.
 #include "editor/EditorWindow.h"
 #include "editor/PageGallery.h"
-#include "editor/PagePlotSlot.h"
+#include "editor/TablePagePlot.h"
+#include "editor/plot/PlotCommand.h"
 #include "platform/qt/QtFrontEnd.h"
 
 #include <QApplication>
@@ -24,10 +27,13 @@ namespace {
 void PrintUsage(std::ostream& out) {
     out << "usage: lumora-editor [FILE.l48]\n"
            "       lumora-editor pages DIR [single|custom|step|sampling ...]\n"
+           "       lumora-editor plot FILE.l48 -o OUT.svg|OUT.png\n"
            "Opens the method file, or a new method, in the editor's window; needs a\n"
            "display (DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM=offscreen runs unseen).\n"
            "pages saves every page of every view of a new method of each type (all\n"
-           "four when none is named) as DIR/TYPE-VIEW-PAGE.png, without a display.\n";
+           "four when none is named) as DIR/TYPE-VIEW-PAGE.png, without a display.\n"
+           "plot draws the method's gradient profiles (and a comprehensive method's\n"
+           "expanded run) into an SVG or PNG picture, without a display.\n";
 }
 
 void SetUpLook() {
@@ -53,7 +59,7 @@ int RenderPages(int argc, char** argv) {
     QApplication app(argc, argv);
     SetUpLook();
     qtui::QtFrontEnd frontEnd;
-    editor::NoPagePlot plots;
+    editor::TablePagePlot plots;
     editor::EditorWindow window(frontEnd, plots);
     std::string error;
     if (!window.Start(error)) {
@@ -77,6 +83,9 @@ int RenderPages(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "plot") == 0) {
+        return plot::RunPlotCommand(argc - 1, argv + 1);
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             PrintUsage(std::cout);
@@ -98,7 +107,7 @@ int main(int argc, char** argv) {
     SetUpLook();
 
     qtui::QtFrontEnd frontEnd;
-    editor::NoPagePlot plots;
+    editor::TablePagePlot plots;
     editor::EditorWindow window(frontEnd, plots);
     std::string error;
     if (!window.Start(error)) {

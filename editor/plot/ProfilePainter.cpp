@@ -397,8 +397,10 @@ void PaintProfile(QPainter& painter, const QRectF& area, const Profile& profile)
     scale.end = profile.end > profile.start ? profile.end : profile.start + 1.0;
     const double plotWidth = std::max(page.width() - kLeftMargin - kRightMargin, 10.0);
     const bool steps = profile.timeLabel == "Step";
-    const double timeStep = steps ? std::max(1.0, NiceStep(scale.end - scale.start, 12))
-                                  : NiceStep(scale.end - scale.start, 10);
+    // About one time label per 45 pixels, at most 10 (12 steps).
+    const int labels = std::clamp(static_cast<int>(plotWidth / 45.0), 2, steps ? 12 : 10);
+    const double timeStep = steps ? std::max(1.0, NiceStep(scale.end - scale.start, labels))
+                                  : NiceStep(scale.end - scale.start, labels);
 
     double y = kTitleHeight;
     for (std::size_t i = 0; i < profile.panes.size(); ++i) {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "editor/EditorWindow.h"
-#include "editor/PagePlotSlot.h"
 #include "editor/RecentFiles.h"
+#include "editor/TablePagePlot.h"
 #include "platform/hostlibs/document/CGenericDoc.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyView.h"
@@ -146,7 +146,7 @@ protected:
 
     testsupport::ScratchRoot scratch;
     qtui::QtFrontEnd front;
-    editor::NoPagePlot plots;
+    editor::TablePagePlot plots;
     std::unique_ptr<editor::EditorWindow> window;
 };
 
