@@ -1,15 +1,12 @@
 #include "editor/report/ReportCommand.h"
 
+#include "editor/plot/FileCommand.h"
 #include "editor/plot/PlotCommand.h"
 #include "editor/report/ReportWriter.h"
 
 #include "platform/base/AtomicFile.h"
 
-#include <QGuiApplication>
-
-#include <cstdlib>
 #include <iostream>
-#include <memory>
 
 namespace report {
 namespace {
@@ -19,27 +16,7 @@ constexpr const char* kUsage = "usage: lumora-editor report FILE.l48 -o REPORT.p
                                "audit record, every page's fields, the tables and the gradient\n"
                                "profiles) to a PDF document.\n";
 
-int Fail(const std::string& message) {
-    std::cerr << "lumora-editor report: " << message << '\n';
-    return 1;
-}
-
-int Misused(const std::string& message) {
-    std::cerr << "lumora-editor report: " << message << '\n' << kUsage;
-    return 2;
-}
-
-// The application the painting needs for its fonts: the one running, or a
-// headless one made for the command.
-std::unique_ptr<QGuiApplication> EnsureApplication(int& argc, char** argv) {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
+constexpr plot::FileCommand kCommand{"report", kUsage, "report", "-o REPORT.pdf"};
 
 } // namespace
 
@@ -64,46 +41,20 @@ std::optional<std::string> ReadReportSource(const std::string& path, ReportSourc
 }
 
 int RunReportCommand(int argc, char** argv) {
-    std::optional<std::string> input;
-    std::optional<std::string> output;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "-o" || arg == "--output") {
-            if (i + 1 >= argc) {
-                return Misused(arg + " needs the report's file name");
-            }
-            if (output) {
-                return Misused("give only one report");
-            }
-            output = argv[++i];
-        } else if (!arg.empty() && arg[0] == '-') {
-            return Misused("unknown option " + arg);
-        } else if (input) {
-            return Misused("give only one method file");
-        } else {
-            input = arg;
-        }
-    }
-    if (!input) {
-        return Misused("give the method file");
-    }
-    if (!output) {
-        return Misused("give the report with -o REPORT.pdf");
+    plot::FileCommandLine line;
+    if (const auto exit = plot::ParseFileCommandLine(kCommand, argc, argv, line)) {
+        return *exit;
     }
     ReportSource source;
-    if (auto error = ReadReportSource(*input, source)) {
-        return Fail(*error);
+    if (auto error = ReadReportSource(line.m_strInput, source)) {
+        return plot::FileCommandFailed(kCommand, *error);
     }
-    auto application = EnsureApplication(argc, argv);
+    auto application = plot::EnsureGuiApplication(argc, argv);
     std::string error;
-    if (!WriteReportPdf(BuildMethodReport(source), *output, error)) {
-        return Fail(error);
+    if (!WriteReportPdf(BuildMethodReport(source), line.m_strOutput, error)) {
+        return plot::FileCommandFailed(kCommand, error);
     }
-    std::cout << "wrote " << *output << '\n';
+    std::cout << "wrote " << line.m_strOutput << '\n';
     return 0;
 }
 
