@@ -4,8 +4,11 @@
 #include "editor/plot/PlotCommand.h"
 #include "editor/report/ReportWriter.h"
 
+#include "host/records/MethodFile.h"
+
 #include "platform/base/AtomicFile.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace report {
@@ -21,20 +24,32 @@ constexpr plot::FileCommand kCommand{"report", kUsage, "report", "-o REPORT.pdf"
 } // namespace
 
 std::optional<std::string> ReadReportSource(const std::string& path, ReportSource& source) {
-    ReportSource read;
-    read.m_strPath = path;
-    if (auto error = plot::ReadMethodFile(path, read.m_Method)) {
-        return error;
+    // The method, its checksums and the check of its trail all come from
+    // the one reading of the file.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status)) {
+        return "cannot read the method " + path + ": there is no such file";
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return "cannot read the method " + path + ": it is not a regular file";
     }
     const auto bytes = base::ReadFileBytes(path);
     if (!bytes.IsOk() || !bytes.Value()) {
-        return "cannot read the method " + path;
+        return "cannot read the method " + path +
+               (bytes.IsOk() ? std::string() : ": " + bytes.Message());
     }
+    ReportSource read;
+    read.m_strPath = path;
     read.m_strBytes = *bytes.Value();
-    if (auto error = plot::MethodProfiles(read.m_Method, read.m_Profiles)) {
-        return error;
+    std::string reason;
+    if (!records::MethodFromStoredBytes(read.m_strBytes, read.m_Method, reason)) {
+        return "cannot open " + path + ": " + reason;
     }
-    read.m_Trail = ReadTrailStatus(path);
+    if (auto failed = plot::MethodProfiles(read.m_Method, read.m_Profiles)) {
+        return failed;
+    }
+    read.m_Trail = ReadTrailStatus(path, read.m_strBytes);
     read.m_strMadeAt = UtcNow();
     source = std::move(read);
     return std::nullopt;

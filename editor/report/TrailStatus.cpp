@@ -9,7 +9,8 @@
 
 namespace report {
 
-TrailStatus ReadTrailStatus(const std::string& methodPath) {
+TrailStatus ReadTrailStatus(const std::string& methodPath,
+                            const std::optional<std::string>& methodBytes) {
     TrailStatus status;
     const std::string trailPath = records::AuditTrailPathFor(methodPath);
     std::error_code error;
@@ -32,9 +33,15 @@ TrailStatus ReadTrailStatus(const std::string& methodPath) {
         status.m_bGood = true;
         return status;
     }
-    const auto bytes = base::ReadFileBytes(methodPath);
-    if (!bytes.IsOk() || !bytes.Value() ||
-        records::Sha256Hex(*bytes.Value()) != status.m_Check.m_Records.back().m_strChecksumAfter) {
+    std::optional<std::string> bytes = methodBytes;
+    if (!bytes) {
+        auto read = base::ReadFileBytes(methodPath);
+        if (read.IsOk()) {
+            bytes = std::move(read.Value());
+        }
+    }
+    if (!bytes ||
+        records::Sha256Hex(*bytes) != status.m_Check.m_Records.back().m_strChecksumAfter) {
         status.m_strSummary += ", but the method file does not match the last record (changed or "
                                "saved without its record)";
         return status;

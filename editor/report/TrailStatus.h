@@ -5,6 +5,7 @@
 
 #include "host/records/AuditTrail.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ struct TrailStatus {
     std::string m_strSummary;
 };
 
-TrailStatus ReadTrailStatus(const std::string& methodPath);
+// The trail of the method at methodPath, checked against methodBytes (the
+// file's bytes as the caller read them) or, without them, against the file.
+TrailStatus ReadTrailStatus(const std::string& methodPath,
+                            const std::optional<std::string>& methodBytes = std::nullopt);
 
 // Who, when and where of a record: "2026-12-25T09:30:00Z, alice on lab-7".
 std::string RecordWho(const records::AuditRecord& record);

@@ -302,6 +302,8 @@ TEST_F(ReportTest, TheCommandRefusesWhatItCannotDoAndKeepsTheReportThere) {
     std::string bytes = testsupport::ReadBytes(good);
     bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5a);
     testsupport::WriteBytes(damaged, bytes);
+    const std::string trailing = root.File("Trailing.l48");
+    testsupport::WriteBytes(trailing, testsupport::ReadBytes(good) + "x");
     const std::string out = root.File("kept.pdf");
     testsupport::WriteBytes(out, "the report before");
     struct Case {
@@ -318,6 +320,7 @@ TEST_F(ReportTest, TheCommandRefusesWhatItCannotDoAndKeepsTheReportThere) {
         {{root.File("None.l48"), "-o", out}, 1},
         {{root.Path().string(), "-o", out}, 1},
         {{damaged, "-o", out}, 1},
+        {{trailing, "-o", out}, 1},
     };
     for (const Case& c : cases) {
         std::string line;
