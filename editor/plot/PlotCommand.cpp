@@ -22,7 +22,7 @@ constexpr FileCommand kCommand{"plot", kUsage, "picture", "-o OUT.svg or -o OUT.
 
 } // namespace
 
-std::optional<std::string> ReadMethodFile(const std::string& path, CLumoraM48Method& method) {
+std::optional<std::string> CheckMethodPath(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) {
@@ -30,6 +30,13 @@ std::optional<std::string> ReadMethodFile(const std::string& path, CLumoraM48Met
     }
     if (!std::filesystem::is_regular_file(status)) {
         return "cannot read the method " + path + ": it is not a regular file";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadMethodFile(const std::string& path, CLumoraM48Method& method) {
+    if (auto refused = CheckMethodPath(path)) {
+        return refused;
     }
     CArchiveS archive = CArchiveS::FromFile(path);
     CLumoraM48Method read;

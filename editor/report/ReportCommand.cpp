@@ -8,7 +8,6 @@
 
 #include "platform/base/AtomicFile.h"
 
-#include <filesystem>
 #include <iostream>
 
 namespace report {
@@ -26,13 +25,8 @@ constexpr plot::FileCommand kCommand{"report", kUsage, "report", "-o REPORT.pdf"
 std::optional<std::string> ReadReportSource(const std::string& path, ReportSource& source) {
     // The method, its checksums and the check of its trail all come from
     // the one reading of the file.
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::exists(status)) {
-        return "cannot read the method " + path + ": there is no such file";
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        return "cannot read the method " + path + ": it is not a regular file";
+    if (auto refused = plot::CheckMethodPath(path)) {
+        return refused;
     }
     const auto bytes = base::ReadFileBytes(path);
     if (!bytes.IsOk() || !bytes.Value()) {
