@@ -1,5 +1,7 @@
 #include "editor/EditorWindow.h"
 
+#include "editor/report/HistoryDialog.h"
+
 #include "platform/hostlibs/document/CGenericDoc.h"
 #include "platform/hostlibs/frame/CCommandMenu.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
@@ -114,7 +116,10 @@ void EditorWindow::BuildFileMenu() {
     close->setShortcut(QKeySequence::Close);
     close->setStatusTip("Closes the method");
     connect(close, &QAction::triggered, this, [this] { CloseMethod(); });
-    m_documentActions.insert(m_documentActions.end(), {save, saveAs, close});
+    QAction* history = file->addAction("Method &History...");
+    history->setStatusTip("Shows who saved the method when, what changed and why");
+    connect(history, &QAction::triggered, this, [this] { ShowHistory(); });
+    m_documentActions.insert(m_documentActions.end(), {save, saveAs, close, history});
     file->addSeparator();
     m_recentMenu = file->addMenu("&Recent Files");
     RebuildRecentMenu();
@@ -122,6 +127,20 @@ void EditorWindow::BuildFileMenu() {
     QAction* quit = file->addAction("E&xit");
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QWidget::close);
+}
+
+bool EditorWindow::ShowHistory() {
+    CGenericDoc* document = m_session.GetDocument();
+    if (document == nullptr) {
+        return false;
+    }
+    if (document->GetPathName().empty()) {
+        QMessageBox::information(this, "Method History",
+                                 "The method has not been saved yet: it has no history.");
+        return false;
+    }
+    report::ShowHistoryDialog(this, document->GetPathName());
+    return true;
 }
 
 void EditorWindow::RebuildRecentMenu() {

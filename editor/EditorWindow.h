@@ -63,6 +63,9 @@ public:
     bool SaveMethod();
     bool SaveMethodAs(const std::string& path);
     bool CloseMethod();
+    // File > Method History: the audit trail of the saved method in a
+    // dialog; false (with a box) for a method not saved yet.
+    bool ShowHistory();
     // "pump", "autosampler" or "status".
     bool ShowView(const std::string& name);
     bool StartSimulatedRun();

@@ -4,10 +4,12 @@
 // of each type, without a screen.
 // lumora-editor plot FILE.l48 -o OUT.svg|OUT.png: the method's gradient
 // profiles as a picture, without a screen.
+// lumora-editor report FILE.l48 -o REPORT.pdf: the printed method report.
 #include "editor/EditorWindow.h"
 #include "editor/PageGallery.h"
 #include "editor/TablePagePlot.h"
 #include "editor/plot/PlotCommand.h"
+#include "editor/report/ReportCommand.h"
 #include "platform/qt/QtFrontEnd.h"
 
 #include <QApplication>
@@ -28,12 +30,14 @@ void PrintUsage(std::ostream& out) {
     out << "usage: lumora-editor [FILE.l48]\n"
            "       lumora-editor pages DIR [single|custom|step|sampling ...]\n"
            "       lumora-editor plot FILE.l48 -o OUT.svg|OUT.png\n"
+           "       lumora-editor report FILE.l48 -o REPORT.pdf\n"
            "Opens the method file, or a new method, in the editor's window; needs a\n"
            "display (DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM=offscreen runs unseen).\n"
            "pages saves every page of every view of a new method of each type (all\n"
            "four when none is named) as DIR/TYPE-VIEW-PAGE.png, without a display.\n"
            "plot draws the method's gradient profiles (and a comprehensive method's\n"
-           "expanded run) into an SVG or PNG picture, without a display.\n";
+           "expanded run) into an SVG or PNG picture, report prints the method report\n"
+           "(fields, tables, plots, the last audit record) to PDF; both without a display.\n";
 }
 
 void SetUpLook() {
@@ -85,6 +89,9 @@ int RenderPages(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "plot") == 0) {
         return plot::RunPlotCommand(argc - 1, argv + 1);
+    }
+    if (argc > 1 && std::strcmp(argv[1], "report") == 0) {
+        return report::RunReportCommand(argc - 1, argv + 1);
     }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {

@@ -1,5 +1,6 @@
 #include "editor/plot/PlotCommand.h"
 
+#include "editor/plot/FileCommand.h"
 #include "editor/plot/ProfileExport.h"
 
 #include "host/app/PluginLibrary.h"
@@ -7,12 +8,8 @@
 #include "platform/archive/CArchiveS.h"
 #include "platform/methodlib/CLumoraM48Method.h"
 
-#include <QGuiApplication>
-
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 
 namespace plot {
 namespace {
@@ -21,31 +18,11 @@ constexpr const char* kUsage = "usage: lumora-editor plot FILE.l48 -o OUT.svg|OU
                                "Draws the gradient profiles of the method (for a comprehensive\n"
                                "method also the expanded run) into an SVG or PNG picture.\n";
 
-int Fail(const std::string& message) {
-    std::cerr << "lumora-editor plot: " << message << '\n';
-    return 1;
-}
-
-int Misused(const std::string& message) {
-    std::cerr << "lumora-editor plot: " << message << '\n' << kUsage;
-    return 2;
-}
-
-// The application the painting needs for its fonts: the one running, or a
-// headless one made for the command.
-std::unique_ptr<QGuiApplication> EnsureApplication(int& argc, char** argv) {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    return std::make_unique<QGuiApplication>(argc, argv);
-}
+constexpr FileCommand kCommand{"plot", kUsage, "picture", "-o OUT.svg or -o OUT.png"};
 
 } // namespace
 
-std::optional<std::string> ReadMethodFile(const std::string& path, CLumoraM48Method& method) {
+std::optional<std::string> CheckMethodPath(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) {
@@ -53,6 +30,13 @@ std::optional<std::string> ReadMethodFile(const std::string& path, CLumoraM48Met
     }
     if (!std::filesystem::is_regular_file(status)) {
         return "cannot read the method " + path + ": it is not a regular file";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadMethodFile(const std::string& path, CLumoraM48Method& method) {
+    if (auto refused = CheckMethodPath(path)) {
+        return refused;
     }
     CArchiveS archive = CArchiveS::FromFile(path);
     CLumoraM48Method read;
@@ -87,50 +71,24 @@ std::optional<std::string> MethodProfiles(const CLumoraM48Method& method,
 }
 
 int RunPlotCommand(int argc, char** argv) {
-    std::optional<std::string> input;
-    std::optional<std::string> output;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "-o" || arg == "--output") {
-            if (i + 1 >= argc) {
-                return Misused(arg + " needs the picture's file name");
-            }
-            if (output) {
-                return Misused("give only one picture");
-            }
-            output = argv[++i];
-        } else if (!arg.empty() && arg[0] == '-') {
-            return Misused("unknown option " + arg);
-        } else if (input) {
-            return Misused("give only one method file");
-        } else {
-            input = arg;
-        }
-    }
-    if (!input) {
-        return Misused("give the method file");
-    }
-    if (!output) {
-        return Misused("give the picture with -o OUT.svg or -o OUT.png");
+    FileCommandLine line;
+    if (const auto exit = ParseFileCommandLine(kCommand, argc, argv, line)) {
+        return *exit;
     }
     CLumoraM48Method method;
-    if (auto error = ReadMethodFile(*input, method)) {
-        return Fail(*error);
+    if (auto error = ReadMethodFile(line.m_strInput, method)) {
+        return FileCommandFailed(kCommand, *error);
     }
     std::vector<Profile> profiles;
     if (auto error = MethodProfiles(method, profiles)) {
-        return Fail(*error);
+        return FileCommandFailed(kCommand, *error);
     }
-    auto application = EnsureApplication(argc, argv);
+    auto application = EnsureGuiApplication(argc, argv);
     std::string error;
-    if (!ExportProfiles(profiles, *output, error)) {
-        return Fail(error);
+    if (!ExportProfiles(profiles, line.m_strOutput, error)) {
+        return FileCommandFailed(kCommand, error);
     }
-    std::cout << "wrote " << *output << '\n';
+    std::cout << "wrote " << line.m_strOutput << '\n';
     return 0;
 }
 

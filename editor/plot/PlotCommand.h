@@ -15,6 +15,9 @@ class CLumoraM48Method;
 
 namespace plot {
 
+// The reason when path names no file or not a regular one.
+std::optional<std::string> CheckMethodPath(const std::string& path);
+
 // Reads a method file as the host's document writes it. The reason when it
 // is missing, not a method or damaged (also when bytes follow the method).
 std::optional<std::string> ReadMethodFile(const std::string& path, CLumoraM48Method& method);

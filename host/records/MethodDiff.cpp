@@ -11,29 +11,6 @@
 namespace records {
 namespace {
 
-// A label as the page shows it, without the colon some labels end with.
-std::string Shown(const char* label) {
-    std::string text = label;
-    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) {
-        text.pop_back();
-    }
-    return text;
-}
-
-std::string ValueText(const FieldValue& value, FieldKind kind, std::string (*name)(std::int32_t)) {
-    if (const float* f = std::get_if<float>(&value)) {
-        return FloatText(*f);
-    }
-    if (const std::int32_t* n = std::get_if<std::int32_t>(&value)) {
-        if (kind == FieldKind::Code) {
-            const std::string known = name(*n);
-            return known.empty() ? CodeText(*n) : known;
-        }
-        return std::to_string(*n);
-    }
-    return Json(std::get<std::string>(value)).dump();
-}
-
 Json ValueJson(const FieldValue& value) {
     return std::visit([](const auto& v) { return Json(v); }, value);
 }
@@ -65,14 +42,14 @@ public:
             if (!shownPage.empty()) {
                 caption = shownPage + prefix;
                 if (field.m_szLabel != nullptr) {
-                    caption += " / " + Shown(field.m_szLabel);
+                    caption += " / " + ShownLabel(field.m_szLabel);
                 } else if (!prefix.empty()) {
                     caption += " / " + std::string(field.m_szKey);
                 }
             }
             m_Changes.push_back({where, caption, ValueJson(va), ValueJson(vb),
-                                 ValueText(va, field.m_eKind, field.m_pfnName),
-                                 ValueText(vb, field.m_eKind, field.m_pfnName)});
+                                 FieldValueText(va, field.m_eKind, field.m_pfnName),
+                                 FieldValueText(vb, field.m_eKind, field.m_pfnName)});
         }
     }
 
@@ -155,20 +132,22 @@ void DiffMultiDim(CDiff& diff, const CLumoraMultDimMethod& a, const CLumoraMultD
         if (a.GetRPIdentifier(step) != b.GetRPIdentifier(step)) {
             const std::int32_t ra = a.GetRPIdentifier(step);
             const std::int32_t rb = b.GetRPIdentifier(step);
-            diff.Add({path + ".rpIdentifiers" + index, caption + Shown(places.m_szRpIdentifier), ra,
-                      rb, "2D-" + std::to_string(ra == 0 ? 1 : ra),
+            diff.Add({path + ".rpIdentifiers" + index,
+                      caption + ShownLabel(places.m_szRpIdentifier), ra, rb,
+                      "2D-" + std::to_string(ra == 0 ? 1 : ra),
                       "2D-" + std::to_string(rb == 0 ? 1 : rb)});
         }
         if (a.GetSaltDivertTime(step) != b.GetSaltDivertTime(step)) {
             const float da = a.GetSaltDivertTime(step);
             const float db = b.GetSaltDivertTime(step);
-            diff.Add({path + ".saltDivertTimes" + index, caption + Shown(places.m_szSaltDivertTime),
-                      da, db, FloatText(da), FloatText(db)});
+            diff.Add({path + ".saltDivertTimes" + index,
+                      caption + ShownLabel(places.m_szSaltDivertTime), da, db, FloatText(da),
+                      FloatText(db)});
         }
         const std::string& ia = a.GetMDInfo().GetInfoEntry(step);
         const std::string& ib = b.GetMDInfo().GetInfoEntry(step);
         if (ia != ib) {
-            diff.Add({path + ".infoLines" + index, caption + Shown(places.m_szInfo), ia, ib,
+            diff.Add({path + ".infoLines" + index, caption + ShownLabel(places.m_szInfo), ia, ib,
                       Json(ia).dump(), Json(ib).dump()});
         }
     }
@@ -181,6 +160,29 @@ void DiffMultiDim(CDiff& diff, const CLumoraMultDimMethod& a, const CLumoraMultD
 }
 
 } // namespace
+
+std::string ShownLabel(const char* label) {
+    std::string text = label;
+    while (!text.empty() && (text.back() == ':' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string FieldValueText(const FieldValue& value, FieldKind kind,
+                           std::string (*name)(std::int32_t)) {
+    if (const float* f = std::get_if<float>(&value)) {
+        return FloatText(*f);
+    }
+    if (const std::int32_t* n = std::get_if<std::int32_t>(&value)) {
+        if (kind == FieldKind::Code) {
+            const std::string known = name(*n);
+            return known.empty() ? CodeText(*n) : known;
+        }
+        return std::to_string(*n);
+    }
+    return Json(std::get<std::string>(value)).dump();
+}
 
 std::vector<FieldChange> DiffMethods(const CLumoraM48Method& a, const CLumoraM48Method& b) {
     std::vector<FieldChange> changes;
@@ -226,6 +228,19 @@ std::string ChangesText(const std::vector<FieldChange>& changes) {
         text += '\n';
     }
     return text;
+}
+
+std::string ChangeJsonText(const Json& change) {
+    const auto text = [&change](const char* key) {
+        const auto found = change.find(key);
+        return found != change.end() && found->is_string() ? found->get<std::string>()
+                                                           : std::string("?");
+    };
+    std::string line = text("caption") + ": ";
+    if (change.value("before", Json()).is_null() || change.value("after", Json()).is_null()) {
+        return line + text("afterText");
+    }
+    return line + text("beforeText") + " -> " + text("afterText");
 }
 
 Json ChangesJson(const std::vector<FieldChange>& changes) {

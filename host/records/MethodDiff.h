@@ -6,6 +6,7 @@
 #pragma once
 
 #include "host/records/Json.h"
+#include "host/records/MethodFields.h"
 
 #include "platform/methodlib/CLumoraM48Method.h"
 
@@ -33,6 +34,17 @@ std::vector<FieldChange> DiffMethods(const CLumoraM48Method& before, const CLumo
 
 // One line a change, "Caption: before -> after", or "Caption: added".
 std::string ChangesText(const std::vector<FieldChange>& changes);
+// One member of ChangesJson worded as ChangesText words it, without the
+// newline ("?" for a member that is missing).
+std::string ChangeJsonText(const Json& change);
+
+// A label as the page shows it, without the colon some labels end with.
+std::string ShownLabel(const char* label);
+// A field's value as a person reads it: a code by its name (its number when
+// the editors do not know it), a text in quotes.
+std::string FieldValueText(const FieldValue& value, FieldKind kind,
+                           std::string (*name)(std::int32_t));
+
 // An array of {"path", "caption", "before", "after", "beforeText",
 // "afterText"}: the values as the JSON form writes them and as a person
 // reads them.

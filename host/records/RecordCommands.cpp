@@ -62,17 +62,7 @@ void PrintRecord(const AuditRecord& record, std::ostream& out) {
         return;
     }
     for (const Json& change : record.m_Changes) {
-        const auto text = [&change](const char* key) {
-            const auto found = change.find(key);
-            return found != change.end() && found->is_string() ? found->get<std::string>()
-                                                               : std::string("?");
-        };
-        out << "  " << text("caption") << ": ";
-        if (change.value("before", Json()).is_null() || change.value("after", Json()).is_null()) {
-            out << text("afterText") << '\n';
-        } else {
-            out << text("beforeText") << " -> " << text("afterText") << '\n';
-        }
+        out << "  " << ChangeJsonText(change) << '\n';
     }
 }
 

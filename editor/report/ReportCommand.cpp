@@ -1,0 +1,70 @@
+#include "editor/report/ReportCommand.h"
+
+#include "editor/plot/FileCommand.h"
+#include "editor/plot/PlotCommand.h"
+#include "editor/report/ReportWriter.h"
+
+#include "host/records/MethodFile.h"
+
+#include "platform/base/AtomicFile.h"
+
+#include <iostream>
+
+namespace report {
+namespace {
+
+constexpr const char* kUsage = "usage: lumora-editor report FILE.l48 -o REPORT.pdf\n"
+                               "Prints the method's report (header with checksums and the last\n"
+                               "audit record, every page's fields, the tables and the gradient\n"
+                               "profiles) to a PDF document.\n";
+
+constexpr plot::FileCommand kCommand{"report", kUsage, "report", "-o REPORT.pdf"};
+
+} // namespace
+
+std::optional<std::string> ReadReportSource(const std::string& path, ReportSource& source) {
+    // The method, its checksums and the check of its trail all come from
+    // the one reading of the file.
+    if (auto refused = plot::CheckMethodPath(path)) {
+        return refused;
+    }
+    const auto bytes = base::ReadFileBytes(path);
+    if (!bytes.IsOk() || !bytes.Value()) {
+        return "cannot read the method " + path +
+               (bytes.IsOk() ? std::string() : ": " + bytes.Message());
+    }
+    ReportSource read;
+    read.m_strPath = path;
+    read.m_strBytes = *bytes.Value();
+    std::string reason;
+    if (!records::MethodFromStoredBytes(read.m_strBytes, read.m_Method, reason)) {
+        return "cannot open " + path + ": " + reason;
+    }
+    if (auto failed = plot::MethodProfiles(read.m_Method, read.m_Profiles)) {
+        return failed;
+    }
+    read.m_Trail = ReadTrailStatus(path, read.m_strBytes);
+    read.m_strMadeAt = UtcNow();
+    source = std::move(read);
+    return std::nullopt;
+}
+
+int RunReportCommand(int argc, char** argv) {
+    plot::FileCommandLine line;
+    if (const auto exit = plot::ParseFileCommandLine(kCommand, argc, argv, line)) {
+        return *exit;
+    }
+    ReportSource source;
+    if (auto error = ReadReportSource(line.m_strInput, source)) {
+        return plot::FileCommandFailed(kCommand, *error);
+    }
+    auto application = plot::EnsureGuiApplication(argc, argv);
+    std::string error;
+    if (!WriteReportPdf(BuildMethodReport(source), line.m_strOutput, error)) {
+        return plot::FileCommandFailed(kCommand, error);
+    }
+    std::cout << "wrote " << line.m_strOutput << '\n';
+    return 0;
+}
+
+} // namespace report
