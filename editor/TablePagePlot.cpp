@@ -1,7 +1,11 @@
 #include "editor/TablePagePlot.h"
 
+#include "editor/plot/PlotCommand.h"
 #include "editor/plot/ProfilePlotWidget.h"
+#include "platform/archive/CArchiveS.h"
+#include "platform/hostlibs/document/CGenericDoc.h"
 #include "platform/methodlib/CGradientTable.h"
+#include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
 #include "platform/text/NumberText.h"
 #include "platform/win/Window.h"
@@ -17,6 +21,23 @@ namespace editor {
 namespace {
 
 enum class TableKind { Gradient, Steps, SecondDimension };
+
+// The method the document holds, as it would store it.
+std::optional<CLumoraM48Method> DocumentMethod(CGenericDoc* document) {
+    if (document == nullptr) {
+        return std::nullopt;
+    }
+    CArchiveS out;
+    if (!document->Serialize(out) || !out.IsOk()) {
+        return std::nullopt;
+    }
+    CArchiveS in(out.GetBuffer());
+    CLumoraM48Method method;
+    if (!method.Serialize(in)) {
+        return std::nullopt;
+    }
+    return method;
+}
 
 // The report lists of the three pages, by their headings.
 const std::vector<std::string> s_GradientHeadings = {"Time", "A", "B", "C", "D", "Flow", "Curve"};
@@ -139,20 +160,42 @@ std::optional<plot::Profile> PageTableProfile(win::HWND page) {
     return std::nullopt;
 }
 
+std::vector<plot::Profile> TablePagePlot::ProfilesOf(win::HWND page) const {
+    std::vector<plot::Profile> profiles;
+    if (!win::IsWindow(page)) {
+        return profiles;
+    }
+    const std::optional<PageList> found = FindList(page);
+    std::optional<plot::Profile> table = PageTableProfile(page);
+    if (!found || !table) {
+        return profiles;
+    }
+    profiles.push_back(std::move(*table));
+    // The first-dimension page of a comprehensive method: the expanded run.
+    if (found->kind == TableKind::SecondDimension || !m_Document) {
+        return profiles;
+    }
+    const std::optional<CLumoraM48Method> method = DocumentMethod(m_Document());
+    if (!method || !plot::IsComprehensive(*method)) {
+        return profiles;
+    }
+    std::vector<plot::Profile> all;
+    if (!plot::MethodProfiles(*method, all)) {
+        for (plot::Profile& profile : all) {
+            if (profile.title == "Expanded run") {
+                profiles.push_back(std::move(profile));
+            }
+        }
+    }
+    return profiles;
+}
+
 QWidget* TablePagePlot::MakePlot(win::HWND page, QWidget* parent) {
     if (!PageTableProfile(page)) {
         return nullptr;
     }
     auto* widget = new plot::ProfilePlotWidget(parent);
-    widget->SetSource([page] {
-        std::vector<plot::Profile> profiles;
-        if (win::IsWindow(page)) {
-            if (std::optional<plot::Profile> profile = PageTableProfile(page)) {
-                profiles.push_back(std::move(*profile));
-            }
-        }
-        return profiles;
-    });
+    widget->SetSource([this, page] { return ProfilesOf(page); });
     m_Plots[page.Value()] = widget;
     QObject::connect(widget, &QObject::destroyed, [this, page] { m_Plots.erase(page.Value()); });
     return widget;

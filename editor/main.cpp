@@ -65,6 +65,7 @@ int RenderPages(int argc, char** argv) {
     qtui::QtFrontEnd frontEnd;
     editor::TablePagePlot plots;
     editor::EditorWindow window(frontEnd, plots);
+    plots.SetDocumentSource([&window] { return window.Session().GetDocument(); });
     std::string error;
     if (!window.Start(error)) {
         std::cerr << "lumora-editor: " << error << "\n";
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     qtui::QtFrontEnd frontEnd;
     editor::TablePagePlot plots;
     editor::EditorWindow window(frontEnd, plots);
+    plots.SetDocumentSource([&window] { return window.Session().GetDocument(); });
     std::string error;
     if (!window.Start(error)) {
         std::cerr << "lumora-editor: " << error << "\n";

@@ -72,12 +72,16 @@ TEST_F(EditorTest, TheStepAndSecondDimensionPagesHaveTheirPlots) {
     ClickTab("1D Gradient");
     plot::ProfilePlotWidget* steps = ShownPlot(window.get());
     ASSERT_NE(steps, nullptr);
-    ASSERT_EQ(steps->GetProfiles().size(), 1u);
+    // The step table, and beside it the run the instrument will make.
+    ASSERT_EQ(steps->GetProfiles().size(), 2u);
     EXPECT_EQ(steps->GetProfiles()[0].title, "1D Gradient");
+    EXPECT_EQ(steps->GetProfiles()[1].title, "Expanded run");
+    EXPECT_FALSE(steps->GetProfiles()[1].marks.empty()); // the valve switches
     ClickTab("2D-1");
     plot::ProfilePlotWidget* secondDim = ShownPlot(window.get());
     ASSERT_NE(secondDim, nullptr);
     ASSERT_NE(secondDim, steps);
+    ASSERT_EQ(secondDim->GetProfiles().size(), 1u);
     EXPECT_NE(SeriesOf(secondDim->GetProfiles()[0], plot::Channel::E), nullptr);
 }
 
