@@ -48,6 +48,28 @@ void SetUpLook() {
     QApplication::setFont(QFont("DejaVu Sans", 9));
 }
 
+// The editor's window with its front end and the plots beside its pages.
+struct Editor {
+    qtui::QtFrontEnd frontEnd;
+    editor::TablePagePlot plots;
+    editor::EditorWindow window{frontEnd, plots};
+
+    Editor() {
+        plots.SetDocumentSource([this] { return window.Session().GetDocument(); });
+    }
+    // Starts the host session and shows the window; false with the reason
+    // on standard error.
+    bool Start() {
+        std::string error;
+        if (!window.Start(error)) {
+            std::cerr << "lumora-editor: " << error << "\n";
+            return false;
+        }
+        window.show();
+        return true;
+    }
+};
+
 int RenderPages(int argc, char** argv) {
     if (argc < 3) {
         PrintUsage(std::cerr);
@@ -62,16 +84,12 @@ int RenderPages(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     SetUpLook();
-    qtui::QtFrontEnd frontEnd;
-    editor::TablePagePlot plots;
-    editor::EditorWindow window(frontEnd, plots);
-    plots.SetDocumentSource([&window] { return window.Session().GetDocument(); });
-    std::string error;
-    if (!window.Start(error)) {
-        std::cerr << "lumora-editor: " << error << "\n";
+    Editor shell;
+    if (!shell.Start()) {
         return 1;
     }
-    window.show();
+    editor::EditorWindow& window = shell.window;
+    std::string error;
     for (const std::string& type : types) {
         const auto files = editor::RenderPages(window, type, argv[2], error);
         if (files.empty()) {
@@ -114,17 +132,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetUpLook();
 
-    qtui::QtFrontEnd frontEnd;
-    editor::TablePagePlot plots;
-    editor::EditorWindow window(frontEnd, plots);
-    plots.SetDocumentSource([&window] { return window.Session().GetDocument(); });
-    std::string error;
-    if (!window.Start(error)) {
-        std::cerr << "lumora-editor: " << error << "\n";
+    Editor shell;
+    if (!shell.Start()) {
         return 1;
     }
-    window.show();
-    frontEnd.Clock().Start();
+    editor::EditorWindow& window = shell.window;
+    shell.frontEnd.Clock().Start();
     const std::string file = argc == 2 ? argv[1] : "";
     QTimer::singleShot(0, &window, [&window, file] {
         if (!file.empty()) {
