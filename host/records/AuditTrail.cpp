@@ -80,6 +80,51 @@ bool ParseRecord(const std::string& line, AuditRecord& record, bool& hashMatches
     return true;
 }
 
+// The file's last line with its newline (or what follows the last newline,
+// when the file does not end in one) and the file's size; read backwards
+// in blocks from the end. False, with errno, when it cannot be read.
+bool ReadLastLine(int fd, std::string& line, std::uint64_t& size) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return false;
+    }
+    size = static_cast<std::uint64_t>(info.st_size);
+    line.clear();
+    constexpr std::uint64_t kBlock = 16384;
+    std::uint64_t end = size;
+    while (end > 0) {
+        const std::uint64_t start = end > kBlock ? end - kBlock : 0;
+        std::string block(static_cast<std::size_t>(end - start), '\0');
+        std::size_t got = 0;
+        while (got < block.size()) {
+            const ssize_t n = ::pread(fd, block.data() + got, block.size() - got,
+                                      static_cast<off_t>(start + got));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                if (n == 0) {
+                    errno = EIO; // the file shrank meanwhile
+                }
+                return false;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        line.insert(0, block);
+        // The newline that ends the line before: skip the last byte, which
+        // ends the last line itself.
+        const std::size_t searchEnd = line.size() >= 2 ? line.size() - 2 : 0;
+        const std::size_t newline =
+            line.size() >= 2 ? line.rfind('\n', searchEnd) : std::string::npos;
+        if (newline != std::string::npos) {
+            line.erase(0, newline + 1);
+            return true;
+        }
+        end = start;
+    }
+    return true;
+}
+
 std::vector<std::string> SplitLines(const std::string& text, bool& lastIsWhole) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -210,38 +255,41 @@ bool AppendAuditRecord(const std::string& trailPath, AuditRecord record, std::ui
             return false;
         }
     }
-    const auto read = base::ReadFileBytes(trailPath);
-    if (!read.IsOk()) {
-        error = "cannot read " + what + ": " + read.Message();
-        return false;
-    }
-    const std::string text = read.Value().value_or(std::string());
-    record.m_nSequence = 1;
-    record.m_strPrevious = FirstPreviousHash();
-    if (!text.empty()) {
-        bool lastIsWhole = true;
-        const std::vector<std::string> lines = SplitLines(text, lastIsWhole);
-        AuditRecord last;
-        bool hashMatches = false;
-        if (!lastIsWhole) {
-            error = what + " is damaged: its last record is incomplete";
-            return false;
-        }
-        if (!ParseRecord(lines.back(), last, hashMatches)) {
-            error = what + " is damaged: its last line is not a record";
-            return false;
-        }
-        record.m_nSequence = last.m_nSequence + 1;
-        record.m_strPrevious = last.m_strHash;
-    }
-    const std::string line = AuditRecordLine(record) + "\n";
-
-    const int fd = ::open(trailPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    const int fd = ::open(trailPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "cannot write " + what + ": " + SystemReason(errno);
         return false;
     }
-    sizeBefore = text.size();
+    // Only the last record is read: a save costs the same however long the
+    // trail has grown.
+    std::string last;
+    std::uint64_t size = 0;
+    if (!ReadLastLine(fd, last, size)) {
+        error = "cannot read " + what + ": " + SystemReason(errno);
+        ::close(fd);
+        return false;
+    }
+    record.m_nSequence = 1;
+    record.m_strPrevious = FirstPreviousHash();
+    if (size > 0) {
+        AuditRecord previous;
+        bool hashMatches = false;
+        if (last.empty() || last.back() != '\n') {
+            error = what + " is damaged: its last record is incomplete";
+            ::close(fd);
+            return false;
+        }
+        last.pop_back();
+        if (!ParseRecord(last, previous, hashMatches)) {
+            error = what + " is damaged: its last line is not a record";
+            ::close(fd);
+            return false;
+        }
+        record.m_nSequence = previous.m_nSequence + 1;
+        record.m_strPrevious = previous.m_strHash;
+    }
+    const std::string line = AuditRecordLine(record) + "\n";
+    sizeBefore = size;
     if (!WriteAll(fd, line) || ::fsync(fd) != 0) {
         const int reason = errno;
         const int cut = ::ftruncate(fd, static_cast<off_t>(sizeBefore));

@@ -61,6 +61,23 @@ TEST_F(AuditTrailTest, AppendedRecordsFormAnIntactChain) {
     EXPECT_EQ(check.m_Records[1].m_strAccount, "bob");
 }
 
+// The next record follows the last one however long that is: the append
+// reads the trail backwards from its end, in blocks.
+TEST_F(AuditTrailTest, ARecordLongerThanTheReadBlockIsFollowedOn) {
+    for (const std::size_t length : {16383u, 16384u, 40000u}) {
+        SCOPED_TRACE(length);
+        ASSERT_TRUE(Append(std::string(length, 'x')));
+        ASSERT_TRUE(Append("after"));
+    }
+    records::TrailCheck check;
+    std::string error;
+    ASSERT_TRUE(records::ReadAuditTrail(trail, check, error)) << error;
+    EXPECT_TRUE(check.m_bIntact) << check.m_strProblem;
+    ASSERT_EQ(check.m_Records.size(), 9u);
+    EXPECT_EQ(check.m_Records[8].m_nSequence, 9);
+    EXPECT_EQ(check.m_Records[8].m_strAccount, "after");
+}
+
 TEST_F(AuditTrailTest, NamesTheFirstRecordChangedRemovedOrReordered) {
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
