@@ -391,27 +391,38 @@ void BM_RawAtomicWriteWithBackup(benchmark::State& state) {
     }
 }
 
+// The short costs run five times each and count by their median, so that
+// one disturbed run does not make the figure.
+void Repeated(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Repetitions(5)->ReportAggregatesOnly(true)->MinTime(0.2);
+}
+
 BENCHMARK(BM_FirstStartFresh)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstStartSetUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstStartInProcessFresh)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FirstStartInProcessSetUp)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_ConfigurationRead)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RegistryFileRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConfigurationRead)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+BENCHMARK(BM_RegistryFileRead)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
 BENCHMARK(BM_ExpansionAndSynopsis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExpansionAndSynopsisBySteps)
     ->DenseRange(5, 50, 15)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_SynopsisBytesWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenMethod)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_OpenReadClose)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenMethod)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+BENCHMARK(BM_OpenReadClose)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(Repeated);
 BENCHMARK(BM_OpenLargestMethod)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenReadCloseLargest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BedLayoutSave)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_StatusRefresh)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StatusConfigurationReads)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MethodSave)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawAtomicWriteWithBackup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusRefresh)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+BENCHMARK(BM_StatusConfigurationReads)->Unit(benchmark::kMicrosecond)->Apply(Repeated);
+BENCHMARK(BM_MethodSave)->Unit(benchmark::kMillisecond)->Apply(Repeated);
+BENCHMARK(BM_RawAtomicWriteWithBackup)->Unit(benchmark::kMillisecond)->Apply(Repeated);
 
 // Keeps every run's time, to set each cost beside its floor at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -419,7 +430,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            m_seconds[run.benchmark_name()] =
+            // A repeated cost counts by its median, under its plain name.
+            std::string name = run.benchmark_name();
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name != "median") {
+                    continue;
+                }
+                name = PlainName(run.run_name.str());
+            }
+            m_seconds[name] =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (const auto pauses = run.counters.find("pauses_ms"); pauses != run.counters.end()) {
                 m_seconds["pauses"] = pauses->second.value / 1000.0;
@@ -460,6 +479,21 @@ public:
     }
 
 private:
+    // The name without the repetition's settings ("/min_time:0.200",
+    // "/repeats:5").
+    static std::string PlainName(const std::string& name) {
+        std::string plain;
+        std::size_t at = 0;
+        while (at <= name.size()) {
+            const std::size_t slash = std::min(name.find('/', at), name.size());
+            const std::string part = name.substr(at, slash - at);
+            if (part.rfind("min_time:", 0) != 0 && part.rfind("repeats:", 0) != 0) {
+                plain += (plain.empty() ? "" : "/") + part;
+            }
+            at = slash + 1;
+        }
+        return plain;
+    }
     static std::string Seconds(double seconds) {
         char text[32];
         if (seconds >= 1e-3) {

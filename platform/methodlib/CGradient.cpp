@@ -21,6 +21,10 @@ void CGradient::Store(CArchiveS& ar) const {
     StoreFields(*this, ar, Fields());
 }
 
+void CGradient::LoadStoredFields(CArchiveS& ar) {
+    LoadFields(*this, ar, Fields());
+}
+
 std::string CGradient::GetTimeString() const {
     return FormatTableTime(m_fTime);
 }

@@ -21,6 +21,10 @@ public:
     const char* GetClassName() const override { return "CGradient"; }
     bool Serialize(CArchiveS& ar) override;
     void Store(CArchiveS& ar) const;
+    // Reads the stored fields straight into this entry, without the copy
+    // Serialize makes to leave a record unchanged by a failed load: for a
+    // fresh entry that a table reads and drops when the archive failed.
+    void LoadStoredFields(CArchiveS& ar);
 
     float GetTime() const { return m_fTime; }
     void SetTime(float time) { m_fTime = time; }

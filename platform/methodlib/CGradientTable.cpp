@@ -26,12 +26,11 @@ bool CGradientTable::Load(CArchiveS& ar, int maxEntries) {
         const int count = ReadCount(in, 0, maxEntries, "gradient table entry count");
         table.m_Entries.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count && in.IsOk(); ++i) {
-            CGradient entry;
-            entry.Serialize(in);
+            CGradient& entry = table.m_Entries.emplace_back();
+            entry.LoadStoredFields(in);
             if (in.IsOk() && !std::isfinite(entry.GetTime())) {
                 FailField(in, "gradient table", "a stored time is not a finite number");
             }
-            table.m_Entries.push_back(entry);
         }
         if (in.IsOk() && !table.IsOrdered()) {
             FailField(in, "gradient table", "stored times are not strictly ascending");
