@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,18 +46,23 @@ std::string ReadOnlyReason(const std::string& path, mode_t mode) {
 // success, else why it failed.
 std::string WriteWithBackup(const std::string& path, const std::optional<std::string>& old,
                             std::optional<mode_t> mode, const std::string& bytes) {
+    // One write of both files, the backup first: their flushes share the
+    // disk's commits, and the backup is in place before the method is
+    // replaced.
+    std::vector<base::FileReplacement> files;
+    const std::string backupPath = CSecureViewData::BackupPathFor(path);
     if (old.has_value()) {
         // The backup is no more open to others than the method itself.
         const auto permissions =
             mode ? std::optional<std::filesystem::perms>(std::filesystem::perms(*mode))
                  : std::nullopt;
-        if (const base::Status backup =
-                base::WriteFileAtomically(CSecureViewData::BackupPathFor(path), *old, permissions);
-            !backup.IsOk()) {
-            return "the backup of \"" + path + "\" could not be written: " + backup.Message();
-        }
+        files.push_back({backupPath, *old, permissions});
     }
-    if (const base::Status written = base::WriteFileAtomically(path, bytes); !written.IsOk()) {
+    files.push_back({path, bytes, std::nullopt});
+    if (const base::Status written = base::WriteFilesAtomically(files); !written.IsOk()) {
+        if (old.has_value() && written.Message().find(backupPath) != std::string::npos) {
+            return "the backup of \"" + path + "\" could not be written: " + written.Message();
+        }
         return written.Message();
     }
     return {};

@@ -155,14 +155,16 @@ TEST_F(AuditSaveTest, ARecordStaysOnlyWhenTheFileWasReplaced) {
     const std::string saved = testsupport::ReadBytes(file);
     const std::string recorded = testsupport::ReadBytes(trail);
     SetHighLimit(4000);
-    // The backup is the save's first atomic write, the file its second.
+    // The backup and the file are written together, the backup first; their
+    // directory is flushed once, after both renames.
     base::FailAtomicWriteStepAt(base::AtomicWriteStep::Rename, 2);
     EXPECT_TRUE(host.Save(std::nullopt).has_value());
     EXPECT_EQ(testsupport::ReadBytes(file), saved);
     EXPECT_EQ(testsupport::ReadBytes(trail), recorded);
 
-    base::FailAtomicWriteStepAt(base::AtomicWriteStep::SyncDirectory, 2);
+    base::FailAtomicWriteStepAt(base::AtomicWriteStep::SyncDirectory, 1);
     EXPECT_TRUE(host.Save(std::nullopt).has_value());
+    EXPECT_FALSE(base::AtomicWriteFaultPending());
     EXPECT_NE(testsupport::ReadBytes(file), saved);
     const records::TrailCheck check = Trail();
     ASSERT_EQ(check.m_Records.size(), 2u);
