@@ -9,7 +9,7 @@ function(lumora_qt_test name)
         set(ARG_TIMEOUT 60)
     endif()
     add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/platform/qt/support/QtTestMain.cpp)
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Widgets Qt6::Test GTest::gtest)
+    lumora_link(${name} ${ARG_DEPS} Qt6::Widgets Qt6::Test GTest::gtest)
     lumora_include_root(${name} PRIVATE tests)
     lumora_warnings(${name})
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 30

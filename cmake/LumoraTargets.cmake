@@ -20,29 +20,125 @@ function(lumora_warnings target)
                                              -Wformat=2 -Werror)
 endfunction()
 
-# lumora_include_root(target visibility [folder]): the target's headers are
+# lumora_include_root(target PRIVATE [folder]): the target's headers are
 # found, under the same names as in the source tree ("platform/win/Window.h"),
 # through an include root of the target's own in the build tree that holds a
 # link to the target's folder only (the current source folder unless named).
-# A target sees its own root and, through their usage requirements, the
-# roots of the targets it declares it depends on; a header of any other
-# target is not found, so an include that crosses the layers the wrong way
-# fails the build.
+# The root is the target's alone (PRIVATE) and is recorded in its
+# LUMORA_INCLUDE_ROOT property; no include directory of ours flows to the
+# targets that link it. A target that uses another's headers adds that
+# target's root for itself (lumora_use_headers), one step and no further:
+# a header of any target it does not name is not found, also when a target
+# it names depends on it, so an include that crosses the layers the wrong
+# way fails the build.
+#
+# In a target's own folder (no folder named) a subfolder holding a
+# CMakeLists.txt of its own is another target's folder and is left out of
+# the root (editor/plot is not part of editor's root); the folder's other
+# entries are linked one by one then, and a new entry there configures
+# again. A named folder (tests for the tests) is linked whole.
 function(lumora_include_root target visibility)
+    if(NOT visibility STREQUAL "PRIVATE")
+        message(FATAL_ERROR "lumora_include_root(${target} ${visibility}): an include root is "
+                            "PRIVATE; dependents add it with lumora_use_headers")
+    endif()
+    set(own_folder OFF)
     if(ARGC GREATER 2)
         set(folder ${ARGV2})
     else()
         file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+        set(own_folder ON)
     endif()
+    set(source ${PROJECT_SOURCE_DIR}/${folder})
     set(root ${PROJECT_BINARY_DIR}/include/${target})
     set(link ${root}/${folder})
     get_filename_component(parent ${link} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
+
+    set(entries "")
+    set(nested OFF)
+    if(own_folder)
+        file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${source} ${source}/*)
+        foreach(entry IN LISTS entries)
+            if(EXISTS ${source}/${entry}/CMakeLists.txt)
+                set(nested ON)
+            endif()
+        endforeach()
+    endif()
+
+    # Whatever an earlier configuration made here goes: a link to the folder,
+    # or a folder of links (only links are removed, never what they point to).
     if(IS_SYMLINK ${link})
         file(REMOVE ${link})
+    elseif(IS_DIRECTORY ${link})
+        file(GLOB old LIST_DIRECTORIES true ${link}/*)
+        foreach(entry IN LISTS old)
+            if(NOT IS_SYMLINK ${entry})
+                message(FATAL_ERROR "${link}: ${entry} is not a link; remove ${root} by hand")
+            endif()
+            file(REMOVE ${entry})
+        endforeach()
     endif()
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${link} SYMBOLIC)
-    target_include_directories(${target} ${visibility} ${root})
+
+    if(nested)
+        file(MAKE_DIRECTORY ${link})
+        foreach(entry IN LISTS entries)
+            if(NOT EXISTS ${source}/${entry}/CMakeLists.txt)
+                file(CREATE_LINK ${source}/${entry} ${link}/${entry} SYMBOLIC)
+            endif()
+        endforeach()
+    else()
+        if(IS_DIRECTORY ${link})
+            file(REMOVE_RECURSE ${link})
+        endif()
+        file(CREATE_LINK ${source} ${link} SYMBOLIC)
+    endif()
+    target_include_directories(${target} PRIVATE ${root})
+    set_property(TARGET ${target} PROPERTY LUMORA_INCLUDE_ROOT ${root})
+    set_property(TARGET ${target} PROPERTY LUMORA_FOLDER ${folder})
+endfunction()
+
+# lumora_use_headers(target dep...): the target sees the headers of each
+# named target of ours (lumora_*), through that target's include root; other
+# names (Qt6::Widgets, GTest::gtest) bring their own usage requirements
+# when linked, as CMake does.
+function(lumora_use_headers target)
+    foreach(dep IN LISTS ARGN)
+        if(NOT dep MATCHES "^lumora_")
+            continue()
+        endif()
+        if(TARGET ${dep})
+            get_property(roots TARGET ${dep} PROPERTY LUMORA_INCLUDE_ROOT)
+        else()
+            set(roots "$<TARGET_PROPERTY:${dep},LUMORA_INCLUDE_ROOT>")
+        endif()
+        target_include_directories(${target} PRIVATE ${roots})
+    endforeach()
+endfunction()
+
+# lumora_link(target dep...): links an executable of ours (a program, a
+# test, a fuzzer) to the named targets and lets it see their headers, and
+# only theirs.
+function(lumora_link target)
+    target_link_libraries(${target} PRIVATE ${ARGN})
+    lumora_use_headers(${target} ${ARGN})
+endfunction()
+
+# lumora_header_group(name member...): a target that stands for several of
+# ours and links them (the interface lumora_m48_platform, the plug-in's
+# library lumora_m48): naming it lets a target see the headers of every
+# member, and not those of the members' own dependencies. The members are
+# defined before the group.
+function(lumora_header_group name)
+    set(roots "")
+    foreach(member IN LISTS ARGN)
+        if(NOT TARGET ${member})
+            message(FATAL_ERROR "lumora_header_group(${name}): ${member} is not defined yet")
+        endif()
+        get_property(member_roots TARGET ${member} PROPERTY LUMORA_INCLUDE_ROOT)
+        list(APPEND roots ${member_roots})
+    endforeach()
+    set_property(TARGET ${name} PROPERTY LUMORA_INCLUDE_ROOT ${roots})
 endfunction()
 
 # Every shared library is linked with all its symbols defined: a call into a
@@ -58,10 +154,16 @@ endfunction()
 
 # Own include root, dependencies, warnings, and a place in the layers that
 # configuring checks against docs/ARCHITECTURE.md (cmake/LumoraLayers.cmake).
+# DEPS are the targets of ours whose headers the target compiles, directly
+# or through another's header: those and no others it sees.
 function(lumora_layered_target target)
     cmake_parse_arguments(ARG "" "" "DEPS;LINK" ${ARGN})
-    lumora_include_root(${target} PUBLIC)
+    lumora_include_root(${target} PRIVATE)
+    # Linking is transitive (an object library's dependencies reach the
+    # library it ends in; third-party usage requirements reach whoever
+    # compiles our headers that include theirs), headers are not.
     target_link_libraries(${target} PUBLIC ${ARG_LINK} ${ARG_DEPS})
+    lumora_use_headers(${target} ${ARG_LINK} ${ARG_DEPS})
     lumora_warnings(${target})
     set_property(GLOBAL APPEND PROPERTY LUMORA_LAYER_TARGETS ${target})
     set_property(GLOBAL PROPERTY LUMORA_LAYER_DEPS_${target} ${ARG_DEPS})
@@ -92,9 +194,9 @@ endfunction()
 function(lumora_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-    # Tests see their own tree (tests/support and the like) and the roots
-    # of what they link.
+    # Tests see their own tree (tests/support and the like) and the headers
+    # of what they link directly.
+    lumora_link(${name} ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     lumora_include_root(${name} PRIVATE tests)
     lumora_warnings(${name})
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 30

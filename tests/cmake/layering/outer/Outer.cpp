@@ -1,0 +1,3 @@
+#include "outer/Outer.h"
+
+int OuterValue() { return 3; }

@@ -1,0 +1,3 @@
+#include "outer/inner/Inner.h"
+
+int PeekValue() { return InnerValue(); }

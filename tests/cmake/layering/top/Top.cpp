@@ -1,0 +1,3 @@
+#include "mid/Mid.h"
+
+int TopValue() { return MidValue() + 1; }
