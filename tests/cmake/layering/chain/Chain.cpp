@@ -2,4 +2,6 @@
 
 #include "low/Low.h"
 
-int ChainValue() { return MidValue() + LowValue(); }
+int ChainValue() {
+    return MidValue() + LowValue();
+}

@@ -1,3 +1,5 @@
 #include "low/Low.h"
 
-int LowValue() { return 1; }
+int LowValue() {
+    return 1;
+}

@@ -2,4 +2,6 @@
 
 #include "low/Low.h"
 
-int MidValue() { return LowValue() + 1; }
+int MidValue() {
+    return LowValue() + 1;
+}

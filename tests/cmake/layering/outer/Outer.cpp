@@ -1,3 +1,5 @@
 #include "outer/Outer.h"
 
-int OuterValue() { return 3; }
+int OuterValue() {
+    return 3;
+}

@@ -1,3 +1,5 @@
 #include "outer/inner/Inner.h"
 
-int PeekValue() { return InnerValue(); }
+int PeekValue() {
+    return InnerValue();
+}

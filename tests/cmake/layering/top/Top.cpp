@@ -1,3 +1,5 @@
 #include "mid/Mid.h"
 
-int TopValue() { return MidValue() + 1; }
+int TopValue() {
+    return MidValue() + 1;
+}

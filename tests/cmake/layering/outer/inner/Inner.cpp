@@ -1,3 +1,5 @@
 #include "outer/inner/Inner.h"
 
-int InnerValue() { return 4; }
+int InnerValue() {
+    return 4;
+}
