@@ -58,12 +58,16 @@ function(lumora_include_root target visibility)
     set(entries "")
     set(nested OFF)
     if(own_folder)
-        file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${source} ${source}/*)
+        file(GLOB entries LIST_DIRECTORIES true RELATIVE ${source} ${source}/*)
         foreach(entry IN LISTS entries)
             if(EXISTS ${source}/${entry}/CMakeLists.txt)
                 set(nested ON)
             endif()
         endforeach()
+    endif()
+    if(nested)
+        # A new header in such a folder needs its link: the build looks again.
+        file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${source} ${source}/*)
     endif()
 
     # Whatever an earlier configuration made here goes: a link to the folder,
