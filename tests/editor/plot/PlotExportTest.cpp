@@ -87,8 +87,8 @@ TEST_F(PlotExportTest, AComprehensiveMethodDrawsItsTablesAndItsExpandedRun) {
 
 TEST_F(PlotExportTest, TheSvgHoldsEverySeriesAsAPolylineInItsChannelsColour) {
     const std::string path = root.File("run.svg");
-    std::string error;
-    ASSERT_TRUE(plot::ExportProfiles(profiles, path, error)) << error;
+    const base::Status written = plot::ExportProfiles(profiles, path);
+    ASSERT_TRUE(written.IsOk()) << written.Message();
     const std::string svg = testsupport::ReadBytes(path);
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("Expanded run"), std::string::npos);
@@ -109,8 +109,8 @@ TEST_F(PlotExportTest, TheSvgHoldsEverySeriesAsAPolylineInItsChannelsColour) {
 
 TEST_F(PlotExportTest, ThePngHasThePageSizeOfItsProfiles) {
     const std::string path = root.File("run.png");
-    std::string error;
-    ASSERT_TRUE(plot::ExportProfiles(profiles, path, error)) << error;
+    const base::Status written = plot::ExportProfiles(profiles, path);
+    ASSERT_TRUE(written.IsOk()) << written.Message();
     QImage image;
     ASSERT_TRUE(image.load(QString::fromStdString(path), "PNG"));
     EXPECT_EQ(image.size(), plot::PageSize(profiles));
@@ -129,13 +129,12 @@ TEST_F(PlotExportTest, APictureThatCannotBeWrittenIsRefusedAndLeavesNoFile) {
         {"run", "must end in .svg or .png"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(plot::ExportProfiles(profiles, root.File(c.name), error)) << c.name;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        const base::Status written = plot::ExportProfiles(profiles, root.File(c.name));
+        EXPECT_FALSE(written.IsOk()) << c.name;
+        EXPECT_NE(written.Message().find(c.reason), std::string::npos) << written.Message();
         EXPECT_FALSE(std::filesystem::exists(root.File(c.name))) << c.name;
     }
-    std::string error;
-    EXPECT_FALSE(plot::ExportProfiles({}, root.File("empty.png"), error));
+    EXPECT_FALSE(plot::ExportProfiles({}, root.File("empty.png")).IsOk());
 }
 
 // The command as a person types it: its exit code and what it leaves.
@@ -205,11 +204,15 @@ TEST(ProfilePlotWidgetTest, AsksItsSourceAgainWhenTheTableChangesAndPaintsItsPro
         ++asked;
         return std::vector<Profile>{plot::GradientTableProfile(table, {}, "Gradient")};
     });
+    ASSERT_EQ(widget.GetProfiles().size(), 1u);
     EXPECT_EQ(asked, 1);
+    // A burst of changes: asked once, when the profiles are next wanted.
     table.AddTableEntry(GradientEntry(10.0f, 100.0f, 1.0f, 6));
     widget.TableChanged();
-    EXPECT_EQ(asked, 2);
+    widget.TableChanged();
+    EXPECT_EQ(asked, 1);
     ASSERT_EQ(widget.GetProfiles().size(), 1u);
+    EXPECT_EQ(asked, 2);
     EXPECT_DOUBLE_EQ(widget.GetProfiles()[0].end, 10.5);
     widget.resize(640, 360);
     const QImage shot = widget.grab().toImage();
