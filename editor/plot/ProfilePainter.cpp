@@ -177,7 +177,8 @@ LegendLayout LayOutLegend(const QPainter& painter, double width, const Pane& pan
     const QString title = QString::fromStdString(pane.title);
     LegendLayout layout;
     if (PlaceInOneRow(plain, bold, width, title, full, layout) ||
-        PlaceInOneRow(plain, bold, width, title, shortened, layout)) {
+        PlaceInOneRow(plain, bold, width, title, shortened, layout) ||
+        PlaceInOneRow(plain, bold, width, ShortLabel(pane.title), shortened, layout)) {
         return layout;
     }
     // The short texts over as many rows as they need, the title (without
@@ -256,35 +257,63 @@ void DrawGrid(QPainter& painter, const Scale& scale, double timeStep, double flo
                          QPointF(scale.X(t), scale.plot.bottom()));
     }
     painter.setFont(Font(painter, 11));
+    // A label every 20 %, or every 50 % or only at 0 and 100 % where the
+    // pane is too low for their height.
+    const double labelHeight = Metrics(painter, painter.font()).height();
+    const int every = scale.plot.height() / 5.0 >= labelHeight   ? 1
+                      : scale.plot.height() / 2.0 >= labelHeight ? 0
+                                                                 : 5;
     for (int i = 0; i <= 5; ++i) {
         const double percent = 20.0 * i;
         const double y = scale.Y(percent);
         painter.setPen(QPen(kGrid, 1.0));
         painter.drawLine(QPointF(scale.plot.left(), y), QPointF(scale.plot.right(), y));
-        painter.setPen(kInk);
-        painter.drawText(QRectF(scale.plot.left() - 48.0, y - 8.0, 42.0, 16.0),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(percent, 'f', 0));
-        if (hasFlow) {
-            const double flow = flowTop / 5.0 * i;
-            painter.drawText(QRectF(scale.plot.right() + 6.0, y - 8.0, 48.0, 16.0),
-                             Qt::AlignLeft | Qt::AlignVCenter, ScaleText(flow, flowTop / 5.0));
+        const bool labelled = every == 1 || i == 0 || i == 5;
+        if (labelled) {
+            painter.setPen(kInk);
+            painter.drawText(QRectF(scale.plot.left() - 48.0, y - 8.0, 42.0, 16.0),
+                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                             QString::number(percent, 'f', 0));
+            if (hasFlow) {
+                const double flow = flowTop / 5.0 * i;
+                painter.drawText(QRectF(scale.plot.right() + 6.0, y - 8.0, 48.0, 16.0),
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                                 ScaleText(flow, flowTop / 5.0));
+            }
         }
     }
-    // The scales' names, turned along the axes.
+    if (every == 0) {
+        painter.setPen(kInk);
+        const double y = scale.Y(50.0);
+        painter.drawText(QRectF(scale.plot.left() - 48.0, y - 8.0, 42.0, 16.0),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                         QStringLiteral("50"));
+        if (hasFlow) {
+            painter.drawText(QRectF(scale.plot.right() + 6.0, y - 8.0, 48.0, 16.0),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                             ScaleText(flowTop / 2.0, flowTop / 10.0));
+        }
+    }
+    // The scales' names, turned along the axes; a pane too low for a name
+    // shows its unit alone.
     painter.save();
     painter.setFont(Font(painter, 12));
+    const QFontMetricsF names = Metrics(painter, painter.font());
+    auto fitting = [&](const QString& name, const QString& unit) {
+        return names.horizontalAdvance(name) <= scale.plot.height() ? name : unit;
+    };
     painter.translate(scale.plot.left() - 58.0, scale.plot.center().y());
     painter.rotate(-90.0);
-    painter.drawText(QRectF(-80.0, -10.0, 160.0, 20.0), Qt::AlignCenter,
-                     QStringLiteral("Composition (%)"));
+    painter.drawText(QRectF(-80.0, -10.0, 160.0, 20.0), Qt::AlignCenter | Qt::TextDontClip,
+                     fitting(QStringLiteral("Composition (%)"), QStringLiteral("%")));
     painter.restore();
     if (hasFlow) {
         painter.save();
         painter.setFont(Font(painter, 12));
         painter.translate(scale.plot.right() + 62.0, scale.plot.center().y());
         painter.rotate(90.0);
-        painter.drawText(QRectF(-80.0, -10.0, 160.0, 20.0), Qt::AlignCenter,
-                         QStringLiteral("Flow (mL/min)"));
+        painter.drawText(QRectF(-80.0, -10.0, 160.0, 20.0), Qt::AlignCenter | Qt::TextDontClip,
+                         fitting(QStringLiteral("Flow (mL/min)"), QStringLiteral("mL/min")));
         painter.restore();
     }
 }

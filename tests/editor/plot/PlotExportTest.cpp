@@ -11,7 +11,10 @@
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/storage/Registry.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -83,6 +86,59 @@ TEST_F(PlotExportTest, AComprehensiveMethodDrawsItsTablesAndItsExpandedRun) {
         titles.push_back(profile.title);
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"1D Gradient", "2D-1", "Expanded run"}));
+}
+
+// Every legend, at every width a plot beside a page may get, at scale 1
+// and 2: each series named in full or by its short name (never cut), each
+// text as wide as the painter measures it, inside its row and clear of
+// every other text and swatch.
+TEST_F(PlotExportTest, LegendsAreNeverCutAtAnyWidthAtScaleOneAndTwo) {
+    std::vector<plot::Pane> panes;
+    for (const Profile& profile : profiles) {
+        panes.insert(panes.end(), profile.panes.begin(), profile.panes.end());
+    }
+    plot::Pane named = profiles.back().panes.front();
+    for (plot::Series& series : named.series) {
+        series.label += " (Acetonitrile with 0.1 % formic acid)";
+    }
+    panes.push_back(named);
+    for (const qreal ratio : {1.0, 2.0}) {
+        QImage device(QSize(1200, 200) * ratio, QImage::Format_RGB32);
+        device.setDevicePixelRatio(ratio);
+        QPainter painter(&device);
+        for (int width = plot::kMinimumPlotWidth - 156; width <= 1044; width += 37) {
+            for (const plot::Pane& pane : panes) {
+                const plot::LegendLayout layout = plot::LayOutLegend(painter, width, pane);
+                const std::string where = pane.title + " at " + std::to_string(width) + " x" +
+                                          std::to_string(static_cast<int>(ratio));
+                std::vector<QRectF> taken;
+                std::size_t labels = 0;
+                for (const plot::LegendEntry& entry : layout.entries) {
+                    QRectF area = entry.textRect;
+                    if (entry.series >= 0) {
+                        const std::string& label =
+                            pane.series[static_cast<std::size_t>(entry.series)].label;
+                        const std::string text = entry.text.toStdString();
+                        EXPECT_TRUE(text == label || label.rfind(text + " (", 0) == 0)
+                            << where << ": " << text;
+                        EXPECT_EQ(entry.series, static_cast<int>(labels)) << where;
+                        ++labels;
+                        area.setLeft(area.left() - 32.0); // the swatch
+                    }
+                    EXPECT_GE(area.left(), 0.0) << where;
+                    EXPECT_LE(area.right(), width + 1e-6)
+                        << where << ": " << entry.text.toStdString();
+                    EXPECT_LE(area.bottom(), layout.rows * plot::kLegendHeight + 1e-6) << where;
+                    for (const QRectF& other : taken) {
+                        EXPECT_FALSE(area.intersects(other))
+                            << where << ": " << entry.text.toStdString();
+                    }
+                    taken.push_back(area);
+                }
+                EXPECT_EQ(labels, pane.series.size()) << where;
+            }
+        }
+    }
 }
 
 TEST_F(PlotExportTest, TheSvgHoldsEverySeriesAsAPolylineInItsChannelsColour) {
