@@ -6,6 +6,7 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -149,6 +150,28 @@ TEST_F(EditorTest, TheExpandedRunFollowsAnEntryAddedOnASecondDimensionPage) {
     EXPECT_NE(after, before);
     ASSERT_FALSE(after.empty());
     EXPECT_NEAR(after.back().value, 80.0, 1e-4);
+}
+
+TEST_F(EditorTest, TheSamplingRunFollowsTheGradientAsItIsEdited) {
+    ConfigureSecondPump();
+    NewMethod("Comprehensive Two Dimension Sampling");
+    ClickTab("1D Sampling Gradient");
+    plot::ProfilePlotWidget* sampling = ShownPlot(window.get());
+    ASSERT_NE(sampling, nullptr);
+    ASSERT_EQ(sampling->GetProfiles().size(), 2u);
+    EXPECT_EQ(sampling->GetProfiles()[0].title, "1D Sampling Gradient");
+    EXPECT_TRUE(RunPoints(sampling, 0, plot::Channel::B).empty());
+
+    Type("Time (mins)", "8");
+    Type("B%", "50");
+    Click("ADD");
+    // The gradient and the run's first dimension climb to 50 % B at 8.0.
+    EXPECT_TRUE(HasPoint(SeriesOf(sampling->GetProfiles()[0], plot::Channel::B), 8.0, 50.0));
+    const std::vector<plot::Point> firstB = RunPoints(sampling, 0, plot::Channel::B);
+    EXPECT_TRUE(std::any_of(firstB.begin(), firstB.end(), [](const plot::Point& point) {
+        return std::abs(point.time - 8.0) < 1e-4 && std::abs(point.value - 50.0) < 1e-4;
+    }));
+    EXPECT_GE(sampling->GetProfiles()[1].end, 8.0);
 }
 
 TEST_F(EditorTest, EachSecondDimensionPlotIsTitledWithItsTableAlsoAfterReopening) {

@@ -11,8 +11,10 @@
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/storage/Registry.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -273,6 +275,31 @@ TEST(ProfilePlotWidgetTest, AsksItsSourceAgainWhenTheTableChangesAndPaintsItsPro
     widget.resize(640, 360);
     const QImage shot = widget.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(640, 360));
+}
+
+// Beside a page of fixed size the plot takes the rest of the room, both
+// ways, and keeps the least size at which it reads.
+TEST(ProfilePlotWidgetTest, StretchesToTheRoomItGets) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* page = new QWidget;
+    page->setFixedSize(400, 300);
+    auto* plotWidget = new plot::ProfilePlotWidget;
+    plotWidget->SetProfiles(
+        {plot::GradientTableProfile(GradientTableOf({GradientEntry(0.0f, 0.0f)}), {}, "Gradient")});
+    layout->addWidget(page, 0, Qt::AlignTop);
+    layout->addWidget(plotWidget);
+    window.show();
+    for (const QSize size : {QSize(1000, 600), QSize(1600, 1000), QSize(800, 300)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(plotWidget->width(), size.width() - 400) << size.width();
+        EXPECT_EQ(plotWidget->height(), size.height()) << size.width();
+    }
+    EXPECT_GE(window.minimumSizeHint().width(), 400 + plot::kMinimumPlotWidth);
+    EXPECT_GE(plotWidget->sizeHint().width(), plot::kMinimumPlotWidth);
 }
 
 } // namespace
