@@ -1,12 +1,14 @@
 // The gradient profile beside each timetable page: the gradient timetable,
-// the first-dimension step table and every second-dimension table. The
-// plot reads the table as the page lists it (its report list, found by its
-// column headings), so it follows the person's edits before they are
-// stored in the method. Beside the first-dimension page of a comprehensive
-// method a second plot shows the run the instrument will make: the
-// method's expansion into the flat timetables of both pumps, with the
-// valve switches, as the method stands (a page's edits count once they are
-// stored, when the page is left or the method saved).
+// the first-dimension step table or sampling gradient, and every
+// second-dimension table. The plot draws the page's working copy of its
+// table as the plug-in exports it (typed rows, not yet stored), so it
+// follows every ADD, DELETE and CLEAR at once. Beside the first-dimension
+// page of a comprehensive method a second plot shows the run the
+// instrument will make: the expansion into the flat timetables of both
+// pumps, with the valve switches, of the method as the person has it now
+// (the stored method with the working copy of the page being edited, as a
+// save would store it), so it follows the step page's and every 2D page's
+// edits at once too.
 #pragma once
 
 #include "editor/PagePlotSlot.h"
@@ -15,36 +17,38 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <vector>
 
-class CGenericDoc;
-
+namespace hostapp {
+class PluginLibrary;
+}
 namespace plot {
 class ProfilePlotWidget;
 }
 
 namespace editor {
 
-// The table a page lists, read from its report list; nullopt for a page
-// without one of the three kinds of timetable.
-std::optional<plot::Profile> PageTableProfile(win::HWND page);
+// The profiles drawn beside the page: its table and, beside a comprehensive
+// method's first-dimension page, the expanded run. Empty for a page that
+// lists no timetable.
+std::vector<plot::Profile> PageProfiles(const hostapp::PluginLibrary& plugin, win::HWND page);
 
 class TablePagePlot final : public PagePlotSlot {
 public:
-    // Where the open method comes from (for the expanded run); without it
-    // only the pages' tables are drawn.
-    void SetDocumentSource(std::function<CGenericDoc*()> document) {
-        m_Document = std::move(document);
-    }
+    // The loaded plug-in (the session's), asked each time a plot is drawn;
+    // without one (or while it answers null) nothing is drawn.
+    using PluginSource = std::function<const hostapp::PluginLibrary*()>;
+    void SetPluginSource(PluginSource plugin) { m_Plugin = std::move(plugin); }
 
     QWidget* MakePlot(win::HWND page, QWidget* parent) override;
+    // Every plot is drawn again from what its page holds now: a change of a
+    // 2D table changes the expanded run beside the step page.
     void TableChanged(win::HWND page) override;
 
 private:
     std::vector<plot::Profile> ProfilesOf(win::HWND page) const;
 
-    std::function<CGenericDoc*()> m_Document;
+    PluginSource m_Plugin;
     std::map<std::uint32_t, plot::ProfilePlotWidget*> m_Plots; // by window handle value
 };
 

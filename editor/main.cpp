@@ -55,7 +55,7 @@ struct Editor {
     editor::EditorWindow window{frontEnd, plots};
 
     Editor() {
-        plots.SetDocumentSource([this] { return window.Session().GetDocument(); });
+        plots.SetPluginSource([this] { return &window.Session().Plugin(); });
     }
     // Starts the host session and shows the window; false with the reason
     // on standard error.

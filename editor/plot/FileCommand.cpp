@@ -56,6 +56,10 @@ int FileCommandFailed(const FileCommand& command, const std::string& message) {
     return 1;
 }
 
+int FileCommandFailed(const FileCommand& command, const base::Status& failure) {
+    return FileCommandFailed(command, failure.Message());
+}
+
 std::unique_ptr<QGuiApplication> EnsureGuiApplication(int& argc, char** argv) {
     if (QCoreApplication::instance() != nullptr) {
         return nullptr;

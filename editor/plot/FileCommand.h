@@ -4,6 +4,8 @@
 // codes, and the headless Qt application their painting needs.
 #pragma once
 
+#include "platform/base/Status.h"
+
 #include <QGuiApplication>
 
 #include <memory>
@@ -36,6 +38,7 @@ std::optional<int> ParseFileCommandLine(const FileCommand& command, int argc, ch
 
 // Says why the command failed on stderr; returns 1.
 int FileCommandFailed(const FileCommand& command, const std::string& message);
+int FileCommandFailed(const FileCommand& command, const base::Status& failure);
 
 // The application the painting needs for its fonts: none when one is
 // running, else a headless one (the offscreen platform unless another is

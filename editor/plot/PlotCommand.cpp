@@ -84,9 +84,8 @@ int RunPlotCommand(int argc, char** argv) {
         return FileCommandFailed(kCommand, *error);
     }
     auto application = EnsureGuiApplication(argc, argv);
-    std::string error;
-    if (!ExportProfiles(profiles, line.m_strOutput, error)) {
-        return FileCommandFailed(kCommand, error);
+    if (const base::Status written = ExportProfiles(profiles, line.m_strOutput); !written.IsOk()) {
+        return FileCommandFailed(kCommand, written);
     }
     std::cout << "wrote " << line.m_strOutput << '\n';
     return 0;

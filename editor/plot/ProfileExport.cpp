@@ -53,33 +53,30 @@ bool WritePng(const std::vector<Profile>& profiles, QSaveFile& file) {
 
 } // namespace
 
-bool ExportProfiles(const std::vector<Profile>& profiles, const std::string& path,
-                    std::string& error) {
+base::Status ExportProfiles(const std::vector<Profile>& profiles, const std::string& path) {
     const Format format = FormatOf(path);
     if (format == Format::Unknown) {
-        error = "cannot write " + path + ": the picture's name must end in .svg or .png";
-        return false;
+        return base::Status::Failure("cannot write " + path +
+                                     ": the picture's name must end in .svg or .png");
     }
     if (profiles.empty()) {
-        error = "cannot write " + path + ": there is nothing to draw";
-        return false;
+        return base::Status::Failure("cannot write " + path + ": there is nothing to draw");
     }
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly)) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        return false;
+        return base::Status::Failure("cannot write " + path + ": " +
+                                     file.errorString().toStdString());
     }
     const bool drawn = format == Format::Svg ? WriteSvg(profiles, file) : WritePng(profiles, file);
     if (!drawn) {
         file.cancelWriting();
-        error = "cannot write " + path + ": the picture could not be drawn";
-        return false;
+        return base::Status::Failure("cannot write " + path + ": the picture could not be drawn");
     }
     if (!file.commit()) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        return false;
+        return base::Status::Failure("cannot write " + path + ": " +
+                                     file.errorString().toStdString());
     }
-    return true;
+    return {};
 }
 
 } // namespace plot

@@ -6,14 +6,15 @@
 
 #include "editor/plot/model/GradientProfile.h"
 
+#include "platform/base/Status.h"
+
 #include <string>
 #include <vector>
 
 namespace plot {
 
-// True when written; false with the reason. Needs a Qt application object
-// (QGuiApplication or QApplication) for its fonts.
-bool ExportProfiles(const std::vector<Profile>& profiles, const std::string& path,
-                    std::string& error);
+// Writes the picture, or fails with the reason. Needs a Qt application
+// object (QGuiApplication or QApplication) for its fonts.
+base::Status ExportProfiles(const std::vector<Profile>& profiles, const std::string& path);
 
 } // namespace plot

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kPageWidth = 1200;
 constexpr double kTitleHeight = 34.0;
-constexpr double kLegendHeight = 24.0;
 constexpr double kPaneHeight = 250.0;
 constexpr double kPaneGap = 16.0;
 constexpr double kValveRowHeight = 18.0;
@@ -130,63 +129,123 @@ QString ShortLabel(const std::string& label) {
     return QString::fromStdString(cut == std::string::npos ? label : label.substr(0, cut));
 }
 
-// The pane's title (bold) and a swatch and a label per series, in a row.
-// Where the full texts do not fit the row the labels are shortened, then
-// the title, and only then is the title left out.
-void DrawLegend(QPainter& painter, const QRectF& row, const Pane& pane) {
-    constexpr double kSwatch = 26.0;
-    constexpr double kSwatchGap = 6.0;
-    constexpr double kItemGap = 22.0;
+QFontMetricsF Metrics(const QPainter& painter, const QFont& font) {
+    // The painter's device decides the glyphs' advances (hinting, pixel
+    // ratio): text is measured as it will be drawn.
+    return painter.device() != nullptr ? QFontMetricsF(font, painter.device())
+                                       : QFontMetricsF(font);
+}
+
+constexpr double kSwatch = 26.0;
+constexpr double kSwatchGap = 6.0;
+constexpr double kItemGap = 22.0;
+
+// One row of a legend: every entry in full, or nothing when they do not fit.
+bool PlaceInOneRow(const QFontMetricsF& plain, const QFontMetricsF& bold, double width,
+                   const QString& title, const QStringList& labels, LegendLayout& layout) {
+    double x = 0.0;
+    std::vector<LegendEntry> entries;
+    if (!title.isEmpty()) {
+        const double w = bold.horizontalAdvance(title);
+        entries.push_back({title, QRectF(x, 0.0, w, kLegendHeight), -1});
+        x += w + kItemGap;
+    }
+    for (int i = 0; i < labels.size(); ++i) {
+        const double w = plain.horizontalAdvance(labels[i]);
+        entries.push_back({labels[i], QRectF(x + kSwatch + kSwatchGap, 0.0, w, kLegendHeight), i});
+        x += kSwatch + kSwatchGap + w + kItemGap;
+    }
+    if (x - kItemGap > width) {
+        return false;
+    }
+    layout.entries = std::move(entries);
+    layout.rows = 1;
+    return true;
+}
+
+} // namespace
+
+LegendLayout LayOutLegend(const QPainter& painter, double width, const Pane& pane) {
+    const QFontMetricsF plain = Metrics(painter, Font(painter, 12));
+    const QFontMetricsF bold = Metrics(painter, Font(painter, 12, true));
+    QStringList full;
+    QStringList shortened;
+    for (const Series& series : pane.series) {
+        full << QString::fromStdString(series.label);
+        shortened << ShortLabel(series.label);
+    }
+    const QString title = QString::fromStdString(pane.title);
+    LegendLayout layout;
+    if (PlaceInOneRow(plain, bold, width, title, full, layout) ||
+        PlaceInOneRow(plain, bold, width, title, shortened, layout) ||
+        PlaceInOneRow(plain, bold, width, ShortLabel(pane.title), shortened, layout)) {
+        return layout;
+    }
+    // The short texts over as many rows as they need, the title (without
+    // what follows its name when it is too wide) on a row of its own.
+    layout.rows = 0;
+    double x = 0.0;
+    if (!title.isEmpty()) {
+        const QString shown =
+            bold.horizontalAdvance(title) <= width ? title : ShortLabel(pane.title);
+        layout.entries.push_back(
+            {shown, QRectF(0.0, 0.0, bold.horizontalAdvance(shown), kLegendHeight), -1});
+        layout.rows = 1;
+        x = width; // the labels start on the next row
+    }
+    for (int i = 0; i < shortened.size(); ++i) {
+        const double w = plain.horizontalAdvance(shortened[i]);
+        const double needed = kSwatch + kSwatchGap + w;
+        if (layout.rows == 0 || (x > 0.0 && x + needed > width)) {
+            ++layout.rows;
+            x = 0.0;
+        }
+        const double top = (layout.rows - 1) * kLegendHeight;
+        layout.entries.push_back(
+            {shortened[i], QRectF(x + kSwatch + kSwatchGap, top, w, kLegendHeight), i});
+        x += needed + kItemGap;
+    }
+    layout.rows = std::max(layout.rows, 1);
+    return layout;
+}
+
+namespace {
+
+// The pane's legend as laid out, from the row's top left.
+void DrawLegend(QPainter& painter, const QPointF& origin, const LegendLayout& layout,
+                const Pane& pane) {
     const QFont plain = Font(painter, 12);
     const QFont bold = Font(painter, 12, true);
-    const QFontMetricsF metrics(plain);
-    QString title = QString::fromStdString(pane.title);
-    auto labels = [&pane](bool shortened) {
-        QStringList texts;
-        for (const Series& series : pane.series) {
-            texts << (shortened ? ShortLabel(series.label) : QString::fromStdString(series.label));
+    for (const LegendEntry& entry : layout.entries) {
+        const QRectF text = entry.textRect.translated(origin);
+        if (entry.series < 0) {
+            painter.setFont(bold);
+            painter.setPen(kInk);
+        } else {
+            const double middle = text.center().y();
+            painter.setPen(SeriesPen(pane.series[static_cast<std::size_t>(entry.series)].channel));
+            painter.drawLine(QPointF(text.left() - kSwatchGap - kSwatch, middle),
+                             QPointF(text.left() - kSwatchGap, middle));
+            painter.setFont(plain);
+            painter.setPen(kInk);
         }
-        return texts;
-    };
-    auto width = [&](const QStringList& texts, bool withTitle) {
-        double total = withTitle && !title.isEmpty()
-                           ? QFontMetricsF(bold).horizontalAdvance(title) + kItemGap
-                           : 0.0;
-        for (const QString& text : texts) {
-            total += kSwatch + kSwatchGap + metrics.horizontalAdvance(text) + kItemGap;
-        }
-        return total - kItemGap;
-    };
-    QStringList texts = labels(false);
-    bool withTitle = true;
-    if (width(texts, withTitle) > row.width()) {
-        texts = labels(true);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, entry.text);
     }
-    if (width(texts, withTitle) > row.width()) {
-        title = ShortLabel(pane.title);
-    }
-    if (width(texts, withTitle) > row.width()) {
-        withTitle = false;
-    }
-    double x = row.left();
-    if (withTitle && !title.isEmpty()) {
-        painter.setFont(bold);
-        painter.setPen(kInk);
-        painter.drawText(QRectF(x, row.top(), row.width(), row.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, title);
-        x += QFontMetricsF(bold).horizontalAdvance(title) + kItemGap;
-    }
-    painter.setFont(plain);
-    for (int i = 0; i < texts.size(); ++i) {
-        const double middle = row.center().y();
-        painter.setPen(SeriesPen(pane.series[static_cast<std::size_t>(i)].channel));
-        painter.drawLine(QPointF(x, middle), QPointF(x + kSwatch, middle));
-        x += kSwatch + kSwatchGap;
-        painter.setPen(kInk);
-        painter.drawText(QRectF(x, row.top(), std::max(row.right() - x, 1.0), row.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, texts[i]);
-        x += metrics.horizontalAdvance(texts[i]) + kItemGap;
-    }
+}
+
+// The valve strip's note, wrapped to the strip's width.
+const QString& ValveNote() {
+    static const QString note = QStringLiteral(
+        "Valve 1: column switching (Aux Valve 1), Valve 2: salt divert (Aux Valve 2); filled "
+        "while in Position 2, dotted lines mark the transfers");
+    return note;
+}
+
+double ValveNoteHeight(const QPainter& painter, double width) {
+    const QFontMetricsF metrics = Metrics(painter, Font(painter, 11));
+    const QRectF needed = metrics.boundingRect(QRectF(0.0, 0.0, std::max(width, 1.0), 1e6),
+                                               Qt::AlignLeft | Qt::TextWordWrap, ValveNote());
+    return std::max(kValveNoteHeight, std::ceil(needed.height()) + 4.0);
 }
 
 void DrawGrid(QPainter& painter, const Scale& scale, double timeStep, double flowTop,
@@ -198,35 +257,63 @@ void DrawGrid(QPainter& painter, const Scale& scale, double timeStep, double flo
                          QPointF(scale.X(t), scale.plot.bottom()));
     }
     painter.setFont(Font(painter, 11));
+    // A label every 20 %, or every 50 % or only at 0 and 100 % where the
+    // pane is too low for their height.
+    const double labelHeight = Metrics(painter, painter.font()).height();
+    const int every = scale.plot.height() / 5.0 >= labelHeight   ? 1
+                      : scale.plot.height() / 2.0 >= labelHeight ? 0
+                                                                 : 5;
     for (int i = 0; i <= 5; ++i) {
         const double percent = 20.0 * i;
         const double y = scale.Y(percent);
         painter.setPen(QPen(kGrid, 1.0));
         painter.drawLine(QPointF(scale.plot.left(), y), QPointF(scale.plot.right(), y));
-        painter.setPen(kInk);
-        painter.drawText(QRectF(scale.plot.left() - 48.0, y - 8.0, 42.0, 16.0),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(percent, 'f', 0));
-        if (hasFlow) {
-            const double flow = flowTop / 5.0 * i;
-            painter.drawText(QRectF(scale.plot.right() + 6.0, y - 8.0, 48.0, 16.0),
-                             Qt::AlignLeft | Qt::AlignVCenter, ScaleText(flow, flowTop / 5.0));
+        const bool labelled = every == 1 || i == 0 || i == 5;
+        if (labelled) {
+            painter.setPen(kInk);
+            painter.drawText(QRectF(scale.plot.left() - 48.0, y - 8.0, 42.0, 16.0),
+                             Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                             QString::number(percent, 'f', 0));
+            if (hasFlow) {
+                const double flow = flowTop / 5.0 * i;
+                painter.drawText(QRectF(scale.plot.right() + 6.0, y - 8.0, 48.0, 16.0),
+                                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                                 ScaleText(flow, flowTop / 5.0));
+            }
         }
     }
-    // The scales' names, turned along the axes.
+    if (every == 0) {
+        painter.setPen(kInk);
+        const double y = scale.Y(50.0);
+        painter.drawText(QRectF(scale.plot.left() - 48.0, y - 8.0, 42.0, 16.0),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+                         QStringLiteral("50"));
+        if (hasFlow) {
+            painter.drawText(QRectF(scale.plot.right() + 6.0, y - 8.0, 48.0, 16.0),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                             ScaleText(flowTop / 2.0, flowTop / 10.0));
+        }
+    }
+    // The scales' names, turned along the axes; a pane too low for a name
+    // shows its unit alone.
     painter.save();
     painter.setFont(Font(painter, 12));
+    const QFontMetricsF names = Metrics(painter, painter.font());
+    auto fitting = [&](const QString& name, const QString& unit) {
+        return names.horizontalAdvance(name) <= scale.plot.height() ? name : unit;
+    };
     painter.translate(scale.plot.left() - 58.0, scale.plot.center().y());
     painter.rotate(-90.0);
-    painter.drawText(QRectF(-80.0, -10.0, 160.0, 20.0), Qt::AlignCenter,
-                     QStringLiteral("Composition (%)"));
+    painter.drawText(QRectF(-80.0, -10.0, 160.0, 20.0), Qt::AlignCenter | Qt::TextDontClip,
+                     fitting(QStringLiteral("Composition (%)"), QStringLiteral("%")));
     painter.restore();
     if (hasFlow) {
         painter.save();
         painter.setFont(Font(painter, 12));
         painter.translate(scale.plot.right() + 62.0, scale.plot.center().y());
         painter.rotate(90.0);
-        painter.drawText(QRectF(-80.0, -10.0, 160.0, 20.0), Qt::AlignCenter,
-                         QStringLiteral("Flow (mL/min)"));
+        painter.drawText(QRectF(-80.0, -10.0, 160.0, 20.0), Qt::AlignCenter | Qt::TextDontClip,
+                         fitting(QStringLiteral("Flow (mL/min)"), QStringLiteral("mL/min")));
         painter.restore();
     }
 }
@@ -313,13 +400,10 @@ void DrawValveStrip(QPainter& painter, const QRectF& strip, const Scale& timeSca
     }
     painter.setPen(kInk);
     painter.setFont(Font(painter, 11));
-    const QString note = QStringLiteral("Valve 1: column switching (Aux Valve 1), Valve 2: salt "
-                                        "divert (Aux Valve 2); filled while in Position 2, dotted "
-                                        "lines mark the transfers");
-    painter.drawText(
-        QRectF(strip.left(), strip.top() + 2 * kValveRowHeight, strip.width(), kValveNoteHeight),
-        Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetricsF(painter.font()).elidedText(note, Qt::ElideRight, strip.width()));
+    painter.drawText(QRectF(strip.left(), strip.top() + 2 * kValveRowHeight + 2.0, strip.width(),
+                            ValveNoteHeight(painter, strip.width())),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
+                     ValveNote());
 }
 
 void DrawTimeAxis(QPainter& painter, const Scale& scale, double top, double timeStep,
@@ -382,20 +466,33 @@ void PaintProfile(QPainter& painter, const QRectF& area, const Profile& profile)
     painter.fillRect(area, Qt::white);
     painter.translate(area.topLeft());
     const QRectF page(0.0, 0.0, area.width(), area.height());
-    // The panes share what the rectangle leaves them beside the fixed rows.
+    const double plotWidth = std::max(page.width() - kLeftMargin - kRightMargin, 10.0);
+
+    // The legends and the valve note take the rows they need at this width;
+    // the panes share what the rectangle leaves them beside those.
+    std::vector<LegendLayout> legends;
+    double legendRows = 0.0;
+    for (const Pane& pane : profile.panes) {
+        legends.push_back(LayOutLegend(painter, plotWidth, pane));
+        legendRows += legends.back().rows;
+    }
     const double panes = static_cast<double>(std::max<std::size_t>(profile.panes.size(), 1));
-    const double fixed = NaturalHeight(profile) - panes * kPaneHeight;
+    const double noteHeight =
+        HasValveStrip(profile) ? ValveNoteHeight(painter, plotWidth) : kValveNoteHeight;
+    const double fixed = NaturalHeight(profile) - panes * kPaneHeight +
+                         (legendRows - static_cast<double>(profile.panes.size())) * kLegendHeight +
+                         (HasValveStrip(profile) ? noteHeight - kValveNoteHeight : 0.0);
     const double paneHeight = std::max(40.0, (page.height() - fixed) / panes);
 
     painter.setPen(kInk);
     painter.setFont(Font(painter, 16, true));
     painter.drawText(QRectF(kLeftMargin, 6.0, page.width() - kLeftMargin, kTitleHeight - 8.0),
-                     Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(profile.title));
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                     QString::fromStdString(profile.title));
 
     Scale scale;
     scale.start = profile.start;
     scale.end = profile.end > profile.start ? profile.end : profile.start + 1.0;
-    const double plotWidth = std::max(page.width() - kLeftMargin - kRightMargin, 10.0);
     const bool steps = profile.timeLabel == "Step";
     // About one time label per 45 pixels, at most 10 (12 steps).
     const int labels = std::clamp(static_cast<int>(plotWidth / 45.0), 2, steps ? 12 : 10);
@@ -405,8 +502,8 @@ void PaintProfile(QPainter& painter, const QRectF& area, const Profile& profile)
     double y = kTitleHeight;
     for (std::size_t i = 0; i < profile.panes.size(); ++i) {
         const Pane& pane = profile.panes[i];
-        DrawLegend(painter, QRectF(kLeftMargin, y, plotWidth, kLegendHeight), pane);
-        y += kLegendHeight;
+        DrawLegend(painter, QPointF(kLeftMargin, y), legends[i], pane);
+        y += legends[i].rows * kLegendHeight;
         scale.plot = QRectF(kLeftMargin, y, plotWidth, paneHeight);
         DrawPane(painter, scale, profile, pane, timeStep);
         y += paneHeight + (i + 1 < profile.panes.size() ? kPaneGap : 0.0);
@@ -415,7 +512,7 @@ void PaintProfile(QPainter& painter, const QRectF& area, const Profile& profile)
         y += 8.0;
         DrawValveStrip(painter, QRectF(kLeftMargin, y, plotWidth, 2 * kValveRowHeight), scale,
                        profile);
-        y += 2 * kValveRowHeight + kValveNoteHeight;
+        y += 2 * kValveRowHeight + noteHeight;
     }
     DrawTimeAxis(painter, scale, y, timeStep, profile);
     painter.restore();

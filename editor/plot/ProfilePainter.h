@@ -13,12 +13,37 @@
 #include <QColor>
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
 #include <vector>
 
 class QPainter;
 
 namespace plot {
+
+// The least size of a plot beside a page at which its texts read in full.
+inline constexpr int kMinimumPlotWidth = 360;
+inline constexpr int kMinimumPlotHeight = 280;
+// The height of one row of a pane's legend.
+inline constexpr double kLegendHeight = 24.0;
+
+// One text of a pane's legend: the pane's title (series -1) or a series'
+// label, whose swatch lies just left of it. The rectangle is the text's own
+// extent, measured with the painter's font metrics.
+struct LegendEntry {
+    QString text;
+    QRectF textRect;
+    int series = -1;
+};
+struct LegendLayout {
+    std::vector<LegendEntry> entries;
+    int rows = 1;
+};
+// A pane's legend in a row of this width (from 0): title and full labels
+// in one row when they fit, else the labels without what follows their
+// names ("%A (Water)" is "%A"), in one row or, where that is too narrow,
+// over as many rows as they need below the title. Texts are never cut.
+LegendLayout LayOutLegend(const QPainter& painter, double width, const Pane& pane);
 
 // The channel's colour; the flow is dark grey and drawn dashed.
 QColor ChannelColour(Channel channel);

@@ -5,12 +5,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace plot {
 
 ProfilePlotWidget::ProfilePlotWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void ProfilePlotWidget::SetSource(Source source) {
@@ -19,31 +21,40 @@ void ProfilePlotWidget::SetSource(Source source) {
 }
 
 void ProfilePlotWidget::TableChanged() {
-    if (m_Source) {
-        m_Profiles = m_Source();
-    }
+    m_bStale = static_cast<bool>(m_Source);
     update();
 }
 
 void ProfilePlotWidget::SetProfiles(std::vector<Profile> profiles) {
     m_Profiles = std::move(profiles);
+    m_bStale = false;
     update();
 }
 
+const std::vector<Profile>& ProfilePlotWidget::GetProfiles() const {
+    if (m_bStale) {
+        m_bStale = false;
+        m_Profiles = m_Source();
+    }
+    return m_Profiles;
+}
+
 QSize ProfilePlotWidget::sizeHint() const {
-    const QSize page = PageSize(m_Profiles);
-    return {page.width() / 2, page.height() * 3 / 4};
+    // Half the page's width, and the height in its proportion.
+    const QSize page = PageSize(GetProfiles());
+    const QSize least = minimumSizeHint();
+    return {std::max(page.width() / 2, least.width()), std::max(page.height() / 2, least.height())};
 }
 
 QSize ProfilePlotWidget::minimumSizeHint() const {
-    return {320, 200};
+    return {kMinimumPlotWidth, kMinimumPlotHeight};
 }
 
 void ProfilePlotWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    if (!m_Profiles.empty()) {
-        PaintProfiles(painter, QRectF(rect()), m_Profiles);
+    if (const std::vector<Profile>& profiles = GetProfiles(); !profiles.empty()) {
+        PaintProfiles(painter, QRectF(rect()), profiles);
     }
 }
 

@@ -487,7 +487,7 @@ hostscript::HostError HostSession::StartRun() {
     if (!method.Serialize(loading) || !loading.IsOk()) {
         return "the instrument cannot read the method: " + loading.GetError();
     }
-    m_run.emplace(method);
+    m_run = SimulatedRun::For(method, m_plugin);
     m_runStart = win::ClockNow();
     const auto tick = [this] {
         const float minutes = static_cast<float>(win::ClockNow() - m_runStart) / 60000.0f;

@@ -78,6 +78,7 @@ public:
     hostscript::HostError PrintFile(const std::string& file, std::string& text);
     CGenericDoc* GetDocument() const { return m_document.get(); }
     CGenericFrame& GetFrame() { return m_frame; }
+    const PluginLibrary& Plugin() const { return m_plugin; }
 
     // The reason the audit trail records when the configuration asks for
     // one: this text for every save, or (nullopt, the default) the reason

@@ -1,5 +1,7 @@
 #include "host/app/PluginLibrary.h"
 
+#include "platform/methodlib/CLumoraM48Method.h"
+
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -76,6 +78,36 @@ bool PluginLibrary::ExpandMethod(const CLumoraM48Method& method, CGradientTable&
         int (*)(const CLumoraM48Method*, CGradientTable*, CGradientTable*, CEventTable*, float*);
     auto expand = reinterpret_cast<Expander>(dlsym(m_handle, "ExpandLumoraM48Method"));
     return expand != nullptr && expand(&method, &firstDim, &secondDim, &events, &runTime) != 0;
+}
+
+void* PluginLibrary::Symbol(const char* name) const {
+    return m_handle != nullptr ? dlsym(m_handle, name) : nullptr;
+}
+
+std::optional<PageTimetable> PluginLibrary::GetPageTimetable(win::HWND page) const {
+    // The plug-in's GetLumoraM48PageTimetable (plugin/multidim/PageTimetableExport.h).
+    using TableGetter = int (*)(win::HWND, CGradientTable*, int*, int*);
+    auto get = reinterpret_cast<TableGetter>(Symbol("GetLumoraM48PageTimetable"));
+    PageTimetable table;
+    int kind = 0;
+    if (get == nullptr || get(page, &table.rows, &kind, &table.tableNumber) == 0 ||
+        kind < static_cast<int>(PageTableKind::Gradient) ||
+        kind > static_cast<int>(PageTableKind::SecondDimension)) {
+        return std::nullopt;
+    }
+    table.kind = static_cast<PageTableKind>(kind);
+    return table;
+}
+
+std::optional<CLumoraM48Method> PluginLibrary::GetWorkingMethod(win::HWND page) const {
+    // The plug-in's GetLumoraM48WorkingMethod (plugin/multidim/PageTimetableExport.h).
+    using MethodGetter = int (*)(win::HWND, CLumoraM48Method*);
+    auto get = reinterpret_cast<MethodGetter>(Symbol("GetLumoraM48WorkingMethod"));
+    CLumoraM48Method method;
+    if (get == nullptr || get(page, &method) == 0) {
+        return std::nullopt;
+    }
+    return method;
 }
 
 } // namespace hostapp

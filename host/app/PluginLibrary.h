@@ -4,15 +4,34 @@
 #pragma once
 
 #include "platform/afx/RuntimeClass.h"
+#include "platform/methodlib/CGradientTable.h"
+#include "platform/methodlib/CLumoraM48Method.h"
+#include "platform/win/Types.h"
 
+#include <optional>
 #include <string>
 
 class CEventTable;
 class CGenericFrame;
-class CGradientTable;
-class CLumoraM48Method;
 
 namespace hostapp {
+
+// The kinds of timetable page the plug-in tells apart (the numbers of its
+// GetLumoraM48PageTimetable, plugin/multidim/PageTimetableExport.h).
+enum class PageTableKind {
+    Gradient = 1,         // the pump's gradient timetable ("Gradient")
+    Steps = 2,            // the step table ("1D Gradient"), step k at time k - 1
+    SamplingGradient = 3, // the sampling method's gradient ("1D Sampling Gradient")
+    SecondDimension = 4,  // a second-dimension table (%E in A, %F in B)
+};
+
+// What a timetable page holds now: its working copy of the table, not yet
+// stored, its kind and its table number (n for 2D-n, 0 for the others).
+struct PageTimetable {
+    PageTableKind kind = PageTableKind::Gradient;
+    int tableNumber = 0;
+    CGradientTable rows;
+};
 
 class PluginLibrary {
 public:
@@ -40,11 +59,23 @@ public:
     bool ExpandMethod(const CLumoraM48Method& method, CGradientTable& firstDim,
                       CGradientTable& secondDim, CEventTable& events, float& runTime) const;
 
+    // The working timetable of the page whose window this is; nullopt when
+    // it is no timetable page (or has no window yet), the plug-in is not
+    // loaded or exports no such function.
+    std::optional<PageTimetable> GetPageTimetable(win::HWND page) const;
+    // The method of the page's document as the person has it now: as
+    // stored, with the working copy of the active page of the page's view
+    // put into it, as a save would store it. nullopt when the window is no
+    // page of a method view, the plug-in is not loaded or exports no such
+    // function.
+    std::optional<CLumoraM48Method> GetWorkingMethod(win::HWND page) const;
+
     static std::string DefaultPath();
 
 private:
     using ClassGetter = const afx::CRuntimeClass* (*)();
     ClassGetter Getter(const char* name) const;
+    void* Symbol(const char* name) const;
 
     void* m_handle = nullptr;
 };

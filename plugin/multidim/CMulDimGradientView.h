@@ -89,6 +89,7 @@ public:
     std::int32_t GetRPIdentifier(int step) const;
     float GetSaltDivertTime(int step) const;
     const std::string& GetInfoLine(int step) const { return m_Info.GetInfoEntry(step); }
+    const CMDInfo& GetInfoLines() const { return m_Info; }
     float GetTransferTime() const { return m_fTransferTime; }
     std::int32_t GetFlowCurve() const { return m_nFlowCurve; }
     int GetNumSecDimGradients() const { return m_nNumSecDimGradients; }

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         window = std::make_unique<editor::EditorWindow>(
             front, plots, editor::RecentFiles(scratch.Path() / "recent-files.txt"));
-        plots.SetDocumentSource([this] { return window->Session().GetDocument(); });
+        plots.SetPluginSource([this] { return &window->Session().Plugin(); });
         std::string error;
         ASSERT_TRUE(window->Start(error)) << error;
         window->show();

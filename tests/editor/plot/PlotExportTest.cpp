@@ -11,7 +11,12 @@
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/storage/Registry.h"
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -85,10 +90,63 @@ TEST_F(PlotExportTest, AComprehensiveMethodDrawsItsTablesAndItsExpandedRun) {
     EXPECT_EQ(titles, (std::vector<std::string>{"1D Gradient", "2D-1", "Expanded run"}));
 }
 
+// Every legend, at every width a plot beside a page may get, at scale 1
+// and 2: each series named in full or by its short name (never cut), each
+// text as wide as the painter measures it, inside its row and clear of
+// every other text and swatch.
+TEST_F(PlotExportTest, LegendsAreNeverCutAtAnyWidthAtScaleOneAndTwo) {
+    std::vector<plot::Pane> panes;
+    for (const Profile& profile : profiles) {
+        panes.insert(panes.end(), profile.panes.begin(), profile.panes.end());
+    }
+    plot::Pane named = profiles.back().panes.front();
+    for (plot::Series& series : named.series) {
+        series.label += " (Acetonitrile with 0.1 % formic acid)";
+    }
+    panes.push_back(named);
+    for (const qreal ratio : {1.0, 2.0}) {
+        QImage device(QSize(1200, 200) * ratio, QImage::Format_RGB32);
+        device.setDevicePixelRatio(ratio);
+        QPainter painter(&device);
+        for (int width = plot::kMinimumPlotWidth - 156; width <= 1044; width += 37) {
+            for (const plot::Pane& pane : panes) {
+                const plot::LegendLayout layout = plot::LayOutLegend(painter, width, pane);
+                const std::string where = pane.title + " at " + std::to_string(width) + " x" +
+                                          std::to_string(static_cast<int>(ratio));
+                std::vector<QRectF> taken;
+                std::size_t labels = 0;
+                for (const plot::LegendEntry& entry : layout.entries) {
+                    QRectF area = entry.textRect;
+                    if (entry.series >= 0) {
+                        const std::string& label =
+                            pane.series[static_cast<std::size_t>(entry.series)].label;
+                        const std::string text = entry.text.toStdString();
+                        EXPECT_TRUE(text == label || label.rfind(text + " (", 0) == 0)
+                            << where << ": " << text;
+                        EXPECT_EQ(entry.series, static_cast<int>(labels)) << where;
+                        ++labels;
+                        area.setLeft(area.left() - 32.0); // the swatch
+                    }
+                    EXPECT_GE(area.left(), 0.0) << where;
+                    EXPECT_LE(area.right(), width + 1e-6)
+                        << where << ": " << entry.text.toStdString();
+                    EXPECT_LE(area.bottom(), layout.rows * plot::kLegendHeight + 1e-6) << where;
+                    for (const QRectF& other : taken) {
+                        EXPECT_FALSE(area.intersects(other))
+                            << where << ": " << entry.text.toStdString();
+                    }
+                    taken.push_back(area);
+                }
+                EXPECT_EQ(labels, pane.series.size()) << where;
+            }
+        }
+    }
+}
+
 TEST_F(PlotExportTest, TheSvgHoldsEverySeriesAsAPolylineInItsChannelsColour) {
     const std::string path = root.File("run.svg");
-    std::string error;
-    ASSERT_TRUE(plot::ExportProfiles(profiles, path, error)) << error;
+    const base::Status written = plot::ExportProfiles(profiles, path);
+    ASSERT_TRUE(written.IsOk()) << written.Message();
     const std::string svg = testsupport::ReadBytes(path);
     EXPECT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("Expanded run"), std::string::npos);
@@ -109,8 +167,8 @@ TEST_F(PlotExportTest, TheSvgHoldsEverySeriesAsAPolylineInItsChannelsColour) {
 
 TEST_F(PlotExportTest, ThePngHasThePageSizeOfItsProfiles) {
     const std::string path = root.File("run.png");
-    std::string error;
-    ASSERT_TRUE(plot::ExportProfiles(profiles, path, error)) << error;
+    const base::Status written = plot::ExportProfiles(profiles, path);
+    ASSERT_TRUE(written.IsOk()) << written.Message();
     QImage image;
     ASSERT_TRUE(image.load(QString::fromStdString(path), "PNG"));
     EXPECT_EQ(image.size(), plot::PageSize(profiles));
@@ -129,13 +187,12 @@ TEST_F(PlotExportTest, APictureThatCannotBeWrittenIsRefusedAndLeavesNoFile) {
         {"run", "must end in .svg or .png"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(plot::ExportProfiles(profiles, root.File(c.name), error)) << c.name;
-        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        const base::Status written = plot::ExportProfiles(profiles, root.File(c.name));
+        EXPECT_FALSE(written.IsOk()) << c.name;
+        EXPECT_NE(written.Message().find(c.reason), std::string::npos) << written.Message();
         EXPECT_FALSE(std::filesystem::exists(root.File(c.name))) << c.name;
     }
-    std::string error;
-    EXPECT_FALSE(plot::ExportProfiles({}, root.File("empty.png"), error));
+    EXPECT_FALSE(plot::ExportProfiles({}, root.File("empty.png")).IsOk());
 }
 
 // The command as a person types it: its exit code and what it leaves.
@@ -205,15 +262,44 @@ TEST(ProfilePlotWidgetTest, AsksItsSourceAgainWhenTheTableChangesAndPaintsItsPro
         ++asked;
         return std::vector<Profile>{plot::GradientTableProfile(table, {}, "Gradient")};
     });
+    ASSERT_EQ(widget.GetProfiles().size(), 1u);
     EXPECT_EQ(asked, 1);
+    // A burst of changes: asked once, when the profiles are next wanted.
     table.AddTableEntry(GradientEntry(10.0f, 100.0f, 1.0f, 6));
     widget.TableChanged();
-    EXPECT_EQ(asked, 2);
+    widget.TableChanged();
+    EXPECT_EQ(asked, 1);
     ASSERT_EQ(widget.GetProfiles().size(), 1u);
+    EXPECT_EQ(asked, 2);
     EXPECT_DOUBLE_EQ(widget.GetProfiles()[0].end, 10.5);
     widget.resize(640, 360);
     const QImage shot = widget.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(640, 360));
+}
+
+// Beside a page of fixed size the plot takes the rest of the room, both
+// ways, and keeps the least size at which it reads.
+TEST(ProfilePlotWidgetTest, StretchesToTheRoomItGets) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* page = new QWidget;
+    page->setFixedSize(400, 300);
+    auto* plotWidget = new plot::ProfilePlotWidget;
+    plotWidget->SetProfiles(
+        {plot::GradientTableProfile(GradientTableOf({GradientEntry(0.0f, 0.0f)}), {}, "Gradient")});
+    layout->addWidget(page, 0, Qt::AlignTop);
+    layout->addWidget(plotWidget);
+    window.show();
+    for (const QSize size : {QSize(1000, 600), QSize(1600, 1000), QSize(800, 300)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(plotWidget->width(), size.width() - 400) << size.width();
+        EXPECT_EQ(plotWidget->height(), size.height()) << size.width();
+    }
+    EXPECT_GE(window.minimumSizeHint().width(), 400 + plot::kMinimumPlotWidth);
+    EXPECT_GE(plotWidget->sizeHint().width(), plot::kMinimumPlotWidth);
 }
 
 } // namespace
