@@ -88,7 +88,7 @@ row() { # TIME B
         table+="${table:+, }$(row "$(awk -v e="$e" 'BEGIN { printf "%.1f", e * 0.5 }')" "$((e * 5)).0")"
     done
     tables=""
-    for t in $(seq 20); do
+    for _ in $(seq 20); do
         tables+="${tables:+, }[$table]"
     done
     places=""
@@ -147,7 +147,9 @@ median() {
 }
 cost=$(median editor)
 floor=$(median empty-window)
-[ -n "$cost" ] && [ -n "$floor" ] || not_measured "no times"
+if [ -z "$cost" ] || [ -z "$floor" ]; then
+    not_measured "no times"
+fi
 awk -v cost="$cost" -v floor="$floor" 'BEGIN {
     printf "\nsummary\neditor start-up: %.3f ms vs %.3f ms, ratio %.2f (goal <= 1.3)\n",
         cost * 1e3, floor * 1e3, cost / floor

@@ -5,9 +5,10 @@
 # on the file, the rows read back, the window resized to 800x600.
 #
 # usage: EditorSmoke.sh LUMORA-EDITOR LUMORA-HOST
-# Exits 0 when every step passed, 1 at the first that failed (it says which,
-# and keeps its folder with the logs and a screenshot), 77 when Xvfb,
-# openbox, xdotool or the x11-utils are missing.
+# Exits 0 when every step passed, 1 when one failed (it says which, and
+# keeps its folder with the logs and a screenshot), 77 when Xvfb, openbox,
+# xdotool or the x11-utils are missing. A failed step ends the run unless
+# the steps after it do not depend on it (the modified mark, the size).
 #
 # Every step waits for what it needs (a window's title, a window shown or
 # gone, a size) up to a deadline; nothing waits a fixed time.
@@ -72,8 +73,16 @@ fail() {
     exit 1
 }
 
+# A check the steps after it do not depend on: its failure is told at once
+# and fails the test at the end.
+failed_checks=0
+fail_later() {
+    echo "FAIL: $*" >&2
+    failed_checks=$((failed_checks + 1))
+}
+
 step() {
-    echo "-- $*"
+    echo "-- [${SECONDS}s] $*"
 }
 
 # until SECONDS COMMAND...: runs COMMAND until it succeeds, false when the
@@ -153,9 +162,10 @@ title_matches() {
     xdotool getwindowname "$1" | grep -Eq "$2"
 }
 
+# wait_title WINDOW PATTERN [fail_later]
 wait_title() {
     until_ok 10 title_matches "$1" "$2" ||
-        fail "the title is '$(xdotool getwindowname "$1")', not matching '$2'"
+        "${3:-fail}" "the title is '$(xdotool getwindowname "$1")', not matching '$2'"
 }
 
 popup_shown() {
@@ -177,7 +187,7 @@ size_is() {
 click_at() {
     local w=$1
     shift
-    xdotool mousemove --sync --window "$w" "$1" "$2" click 1
+    xdotool mousemove --window "$w" "$1" "$2" click 1
 }
 
 activate() {
@@ -274,7 +284,7 @@ for row in "1.00 50 6" "2.50 80 1" "4.00 20 6"; do
     click_at "$main" "${add_button_at[@]}"
     if [ "$first" -eq 1 ]; then
         step "the modified mark after the first ADD"
-        [ -n "${DEVSKIP:-}" ] || wait_title "$main" "^Untitled\\.l48\\* - $app\$"
+        wait_title "$main" "^Untitled\\.l48\\* - $app\$" fail_later
         first=0
     fi
 done
@@ -300,12 +310,13 @@ check_rows "$work/Smoke-again.l48"
 step "the window resized to 800x600"
 xdotool windowsize "$main" 800 600
 if ! until_ok 5 size_is "$main" 800x600; then
-    fail "the window is $(window_size "$main"), not 800x600 ($(xprop -id "$main" WM_NORMAL_HINTS |
+    fail_later "the window is $(window_size "$main"), not 800x600 ($(xprop -id "$main" WM_NORMAL_HINTS |
         grep -i 'minimum size' | sed 's/^[[:space:]]*//'))"
 fi
 
 step "quit"
 quit_editor "$main"
 
+[ "$failed_checks" -eq 0 ] || exit 1
 passed=1
 echo "PASS: the editor smoke test"
