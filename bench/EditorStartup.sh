@@ -2,8 +2,8 @@
 # The editor's start-up beside its floor, on a virtual X display under a
 # window manager: the time from the start of `lumora-editor FILE` to its
 # first window shown with the largest method (50 steps over 20
-# second-dimension tables of 10 entries, the most a comprehensive method's
-# pages and `lumora-host import` take), against the same for an empty Qt
+# second-dimension tables of 15 entries, made by lumora-bench as its open
+# benchmarks make it), against the same for an empty Qt
 # Widgets window (lumora-bench-empty-window). Both end as soon as their
 # window is on the screen; hyperfine runs them side by side, and the
 # figures are the medians. Ends with the line
@@ -21,7 +21,7 @@ for tool in Xvfb openbox xdpyinfo xprop hyperfine; do
         exit 0
     fi
 done
-for program in lumora-editor lumora-host lumora-bench-empty-window; do
+for program in lumora-editor lumora-host lumora-bench lumora-bench-empty-window; do
     if [ ! -x "$bin/$program" ]; then
         echo "editor start-up: not measured (no $bin/$program)"
         exit 0
@@ -68,46 +68,10 @@ for setting in "MD P84 Present" "Auxiliary Valve 1 Present"; do
         not_measured "lumora-host config set failed"
 done
 
-# The largest method: a new step method, its tables replaced in its JSON
-# form and imported.
+# The largest method, as the open benchmarks of lumora-bench read it.
 method="$work/Largest.l48"
-"$bin/lumora-host" new "$method" --type step >/dev/null 2>&1 || not_measured "lumora-host new failed"
-"$bin/lumora-host" export "$method" -o "$work/new.json" >/dev/null ||
-    not_measured "lumora-host export failed"
-row() { # TIME B
-    printf '{"time": %s, "curve": 1, "flow": 1.0, "percentD": 0.0, "percentC": 0.0, "percentB": %s, "percentA": %s}' \
-        "$1" "$2" "$(awk -v b="$2" 'BEGIN { printf "%.1f", 100 - b }')"
-}
-{
-    steps=""
-    for i in $(seq 0 49); do
-        steps+="${steps:+, }$(row "$i.0" "$i.0")"
-    done
-    table=""
-    for e in $(seq 0 9); do
-        table+="${table:+, }$(row "$(awk -v e="$e" 'BEGIN { printf "%.1f", e * 0.5 }')" "$((e * 5)).0")"
-    done
-    tables=""
-    for _ in $(seq 20); do
-        tables+="${tables:+, }[$table]"
-    done
-    places=""
-    divert=""
-    for i in $(seq 0 49); do
-        places+="${places:+, }$((1 + i % 20))"
-        divert+="${divert:+, }0.25"
-    done
-    awk -v steps="$steps" -v tables="$tables" -v places="$places" -v divert="$divert" '
-        /^    "stepTable": \[/ { print "    \"stepTable\": [" steps "],"; skip = 1; next }
-        /^    "secondDimensionTables": \[/ { print "    \"secondDimensionTables\": [" tables "],"; skip = 1; next }
-        /^    "rpIdentifiers": / { print "    \"rpIdentifiers\": [" places "],"; skip = 0; next }
-        /^    "saltDivertTimes": / { print "    \"saltDivertTimes\": [" divert "],"; next }
-        skip { next }
-        { print }
-    ' "$work/new.json" >"$work/largest.json"
-}
-"$bin/lumora-host" import "$work/largest.json" "$method" --force >"$work/import.log" 2>&1 ||
-    not_measured "the largest method was refused: $(cat "$work/import.log")"
+"$bin/lumora-bench" --largest-method "$method" >"$work/method.log" 2>&1 ||
+    not_measured "lumora-bench --largest-method failed: $(cat "$work/method.log")"
 "$bin/lumora-host" show "$method" >"$work/show.txt" 2>&1 || not_measured "lumora-host show failed"
 
 # A display of our own with a window manager.
