@@ -35,10 +35,12 @@ int ThreadCount() {
     return error ? 0 : count;
 }
 
-// Waits until the main thread is the only one left, for at most ten seconds
-// (a thread that never ends is the tests' concern, not the exit's).
+// Waits until the main thread is the only one left, for at most two seconds:
+// a joined thread is gone within microseconds, even on a loaded machine,
+// and a thread that lives until the exit (Qt's D-Bus thread on a real
+// display) must not hold up every test.
 void WaitForOtherThreads() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (ThreadCount() > 1 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
