@@ -509,6 +509,18 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // lumora-bench --largest-method FILE: writes the largest method, as the
+    // open benchmarks read it, for the editor's start-up (bench/EditorStartup.sh).
+    if (argc == 3 && std::string_view(argv[1]) == "--largest-method") {
+        std::error_code error;
+        std::filesystem::copy_file(SavedMethod(CMethodLimits::s_nMaxSteps, true), argv[2],
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        if (error) {
+            std::cerr << "lumora-bench: " << argv[2] << ": " << error.message() << '\n';
+            return 1;
+        }
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <clocale>
 #include <cstdlib>
@@ -146,5 +147,23 @@ int main(int argc, char** argv) {
             window.NewMethod();
         }
     });
+    // LUMORA_EDITOR_QUIT_WHEN_SHOWN=1 (scripts/bench times the start): the
+    // program ends as soon as its window is on the screen with the method,
+    // with status 1 when a box came up instead.
+    if (std::getenv("LUMORA_EDITOR_QUIT_WHEN_SHOWN") != nullptr) {
+        QTimer::singleShot(0, &window, [&window] {
+            auto* shown = new QTimer(&window);
+            QObject::connect(shown, &QTimer::timeout, &window, [&window] {
+                if (QApplication::activeModalWidget() != nullptr) {
+                    std::_Exit(1);
+                }
+                if (window.windowHandle() != nullptr && window.windowHandle()->isExposed()) {
+                    window.repaint();
+                    std::_Exit(0);
+                }
+            });
+            shown->start(1);
+        });
+    }
     return app.exec();
 }
