@@ -49,7 +49,13 @@ std::vector<std::filesystem::path> RenderPages(EditorWindow& window, const std::
     std::vector<std::filesystem::path> written;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (!window.NewMethodOfType(type, error)) {
+    const std::optional<hostapp::MethodType> kind = hostapp::MethodTypeFromName(type);
+    if (!kind) {
+        error = "unknown method type \"" + type + "\" (single, custom, step or sampling)";
+        return {};
+    }
+    if (const base::Status made = window.NewMethodOfType(*kind); !made.IsOk()) {
+        error = made.Message();
         return {};
     }
     for (const EditorWindow::ViewChoice& choice : EditorWindow::ViewChoices()) {

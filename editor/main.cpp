@@ -43,7 +43,7 @@ void PrintUsage(std::ostream& out) {
 void SetUpLook() {
     // Qt took the locale from the environment; numbers never follow it.
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName("Lumora M48 Editor");
+    QApplication::setApplicationName(editor::EditorWindow::s_szAppTitle);
     QApplication::setStyle("Fusion");
     QApplication::setFont(QFont("DejaVu Sans", 9));
 }
@@ -60,9 +60,8 @@ struct Editor {
     // Starts the host session and shows the window; false with the reason
     // on standard error.
     bool Start() {
-        std::string error;
-        if (!window.Start(error)) {
-            std::cerr << "lumora-editor: " << error << "\n";
+        if (const base::Status started = window.Start(); !started.IsOk()) {
+            std::cerr << "lumora-editor: " << started.Message() << "\n";
             return false;
         }
         window.show();

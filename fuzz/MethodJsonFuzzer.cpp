@@ -20,28 +20,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     CLumoraM48Method method;
-    std::string untouched;
     std::string error;
-    if (!records::StoredMethodBytes(method, untouched, error)) {
+    const base::Result<std::string> untouched = records::StoredMethodBytes(method);
+    if (!untouched.IsOk()) {
         std::abort();
     }
     if (!records::MethodFromJsonText(text, {}, method, error)) {
-        std::string after;
-        if (error.empty() || !records::StoredMethodBytes(method, after, error) ||
-            after != untouched) {
+        const base::Result<std::string> after = records::StoredMethodBytes(method);
+        if (error.empty() || !after.IsOk() || after.Value() != untouched.Value()) {
             std::abort(); // a refusal names its reason and changes nothing
         }
         return 0;
     }
-    std::string stored;
-    if (!records::StoredMethodBytes(method, stored, error)) {
+    const base::Result<std::string> stored = records::StoredMethodBytes(method);
+    if (!stored.IsOk()) {
         std::abort(); // a method that was read is a method that stores
     }
     const std::string written = records::MethodToJsonText(method);
     CLumoraM48Method again;
-    std::string storedAgain;
-    if (!records::MethodFromJsonText(written, {}, again, error) ||
-        !records::StoredMethodBytes(again, storedAgain, error) || storedAgain != stored ||
+    if (!records::MethodFromJsonText(written, {}, again, error)) {
+        std::abort();
+    }
+    const base::Result<std::string> storedAgain = records::StoredMethodBytes(again);
+    if (!storedAgain.IsOk() || storedAgain.Value() != stored.Value() ||
         records::MethodToJsonText(again) != written) {
         std::abort();
     }

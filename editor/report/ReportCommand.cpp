@@ -36,10 +36,11 @@ std::optional<std::string> ReadReportSource(const std::string& path, ReportSourc
     ReportSource read;
     read.m_strPath = path;
     read.m_strBytes = *bytes.Value();
-    std::string reason;
-    if (!records::MethodFromStoredBytes(read.m_strBytes, read.m_Method, reason)) {
-        return "cannot open " + path + ": " + reason;
+    base::Result<CLumoraM48Method> method = records::MethodFromStoredBytes(read.m_strBytes);
+    if (!method.IsOk()) {
+        return "cannot open " + path + ": " + method.Message();
     }
+    read.m_Method = std::move(method).Value();
     if (auto failed = plot::MethodProfiles(read.m_Method, read.m_Profiles)) {
         return failed;
     }

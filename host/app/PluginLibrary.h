@@ -4,10 +4,13 @@
 #pragma once
 
 #include "platform/afx/RuntimeClass.h"
+#include "platform/base/Status.h"
 
+#include <optional>
 #include <string>
 
 class CEventTable;
+class CGenericDoc;
 class CGenericFrame;
 class CGradientTable;
 class CLumoraM48Method;
@@ -22,8 +25,8 @@ public:
     PluginLibrary& operator=(const PluginLibrary&) = delete;
 
     // Loads the plug-in: the file named by LUMORA_PLUGIN when set, else
-    // liblumora_m48.so beside the running program. False with the reason.
-    bool Load(std::string& error);
+    // liblumora_m48.so beside the running program.
+    base::Status Load();
     bool IsLoaded() const { return m_handle != nullptr; }
 
     const afx::CRuntimeClass* GetDocumentClass() const;
@@ -40,11 +43,25 @@ public:
     bool ExpandMethod(const CLumoraM48Method& method, CGradientTable& firstDim,
                       CGradientTable& secondDim, CEventTable& events, float& runTime) const;
 
+    // The method the document holds, as the plug-in's method data object
+    // keeps it; null for a document of another kind or when the plug-in
+    // exports no such function. The method stays the document's.
+    CLumoraM48Method* DocumentMethod(CGenericDoc& document) const;
+    // Makes the document a new method of the method-type prompt's choice
+    // (0 Single Dimension, 1 Custom Two Dimension, 2 Step, 3 Sampling)
+    // without asking anybody; false when the plug-in cannot.
+    bool NewDocumentOfType(CGenericDoc& document, int choice) const;
+    // Shows the plug-in's method-type prompt with the choice proposed: the
+    // person's choice, nullopt when the person cancelled it; a failure when
+    // the plug-in has no prompt.
+    base::Result<std::optional<int>> AskMethodType(int proposed) const;
+
     static std::string DefaultPath();
 
 private:
     using ClassGetter = const afx::CRuntimeClass* (*)();
     ClassGetter Getter(const char* name) const;
+    void* Symbol(const char* name) const;
 
     void* m_handle = nullptr;
 };

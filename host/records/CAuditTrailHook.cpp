@@ -57,24 +57,42 @@ std::string UtcNow() {
 // The changes a save makes: from the old method (a new file: from a new
 // method's defaults); null when the old bytes are no method.
 records::Json ChangesOf(const SecureSaveEvent& event, const CLumoraM48Method& after) {
-    CLumoraM48Method before;
-    std::string ignored;
-    if (event.m_OldBytes && !records::MethodFromStoredBytes(*event.m_OldBytes, before, ignored)) {
+    if (!event.m_OldBytes) {
+        return records::ChangesJson(records::DiffMethods(CLumoraM48Method(), after));
+    }
+    const base::Result<CLumoraM48Method> before = records::MethodFromStoredBytes(*event.m_OldBytes);
+    if (!before.IsOk()) {
         return records::Json();
     }
-    return records::ChangesJson(records::DiffMethods(before, after));
+    return records::ChangesJson(records::DiffMethods(before.Value(), after));
 }
 
 } // namespace
 
-CAuditTrailHook::CAuditTrailHook() {
-    SetSecureSaveHook(this);
-}
+CAuditTrailHook::CAuditTrailHook() = default;
 
 CAuditTrailHook::~CAuditTrailHook() {
-    if (GetSecureSaveHook() == this) {
-        SetSecureSaveHook(nullptr);
+    Uninstall();
+}
+
+void CAuditTrailHook::Install() {
+    if (m_bInstalled) {
+        return;
     }
+    m_pPrevious = GetSecureSaveHook();
+    SetSecureSaveHook(this);
+    m_bInstalled = true;
+}
+
+void CAuditTrailHook::Uninstall() {
+    if (!m_bInstalled) {
+        return;
+    }
+    if (GetSecureSaveHook() == this) {
+        SetSecureSaveHook(m_pPrevious);
+    }
+    m_pPrevious = nullptr;
+    m_bInstalled = false;
 }
 
 bool CAuditTrailHook::IsTrailOn() {
@@ -102,11 +120,12 @@ std::string CAuditTrailHook::BeforeSave(const SecureSaveEvent& event) {
     if (!IsTrailOn()) {
         return {};
     }
-    CLumoraM48Method after;
-    std::string error;
-    if (!records::MethodFromStoredBytes(event.m_strNewBytes, after, error)) {
-        return "the audit trail cannot record the save: " + error;
+    const base::Result<CLumoraM48Method> read = records::MethodFromStoredBytes(event.m_strNewBytes);
+    if (!read.IsOk()) {
+        return "the audit trail cannot record the save: " + read.Message();
     }
+    const CLumoraM48Method& after = read.Value();
+    std::string error;
     records::AuditRecord record;
     if (IsReasonRequired()) {
         const std::optional<std::string> reason =

@@ -60,6 +60,11 @@ void CLumoraM48ViewsData::Initialise() {
     m_Method.SetMultiDimMethod(CLumoraMultDimMethod(m_MethodTypeDlg.GetMDMethodType()));
 }
 
+void CLumoraM48ViewsData::InitialiseAs(int choice) {
+    m_MethodTypeDlg.SetSelection(choice);
+    m_Method.SetMultiDimMethod(CLumoraMultDimMethod(m_MethodTypeDlg.GetMDMethodType()));
+}
+
 int CLumoraM48ViewsData::OnValidate(long hint, afx::CObject*) {
     if (hint == s_nValidateInject) {
         CAutosamplerInjectM48 inject = m_Method.GetAutosamplerInject();

@@ -44,8 +44,8 @@ protected:
         window = std::make_unique<editor::EditorWindow>(
             front, plots, editor::RecentFiles(scratch.Path() / "recent-files.txt"));
         plots.SetDocumentSource([this] { return window->Session().GetDocument(); });
-        std::string error;
-        ASSERT_TRUE(window->Start(error)) << error;
+        const base::Status started = window->Start();
+        ASSERT_TRUE(started.IsOk()) << started.Message();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

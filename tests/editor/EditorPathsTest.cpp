@@ -135,10 +135,10 @@ TEST_F(EditorTest, ACommandDialogIsFilledInAndSent) {
         ClickButton(dialog, "Prime");
     });
     prime->trigger();
-    const auto request = window->Session().LastKernelRequest();
-    ASSERT_TRUE(request.has_value());
-    EXPECT_EQ(request->name, "Orvanta_LumoraM48Prime");
-    EXPECT_EQ(request->parameters, "1.00,1.00,80.00,20.00,0.00,0.00");
+    const auto& requests = window->Session().GetInstrument().Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().name, "Orvanta_LumoraM48Prime");
+    EXPECT_EQ(requests.back().parameters, "1.00,1.00,80.00,20.00,0.00,0.00");
 }
 
 TEST_F(EditorTest, ClosingAModifiedMethodAsksFirst) {

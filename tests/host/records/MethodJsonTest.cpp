@@ -36,10 +36,9 @@ std::vector<Fixture> Fixtures() {
 }
 
 std::string Stored(const CLumoraM48Method& method) {
-    std::string bytes;
-    std::string error;
-    EXPECT_TRUE(records::StoredMethodBytes(method, bytes, error)) << error;
-    return bytes;
+    const base::Result<std::string> bytes = records::StoredMethodBytes(method);
+    EXPECT_TRUE(bytes.IsOk()) << bytes.Message();
+    return bytes.IsOk() ? bytes.Value() : std::string();
 }
 
 TEST(MethodJson, EveryFixtureRoundTripsBitExact) {
@@ -65,11 +64,12 @@ TEST(MethodJson, EveryStoredMethodFileOfTheTreeRoundTrips) {
             continue;
         }
         const std::string stored = seed.substr(1);
-        CLumoraM48Method method;
-        std::string error;
-        if (!records::MethodFromStoredBytes(stored, method, error)) {
+        const base::Result<CLumoraM48Method> loaded = records::MethodFromStoredBytes(stored);
+        if (!loaded.IsOk()) {
             continue;
         }
+        const CLumoraM48Method& method = loaded.Value();
+        std::string error;
         SCOPED_TRACE(entry.path().string());
         ++methods;
         const std::string text = records::MethodToJsonText(method);
@@ -109,13 +109,12 @@ TEST(MethodJson, EveryStoredFieldShowsInTheText) {
             changed[header + payload + static_cast<std::size_t>(b)] =
                 static_cast<char>((crc >> (8 * b)) & 0xFF);
         }
-        CLumoraM48Method read;
-        std::string error;
-        if (!records::MethodFromStoredBytes(changed, read, error)) {
+        const base::Result<CLumoraM48Method> read = records::MethodFromStoredBytes(changed);
+        if (!read.IsOk()) {
             continue;
         }
         ++loaded;
-        EXPECT_NE(records::MethodToJsonText(read), text) << "payload byte " << i - header;
+        EXPECT_NE(records::MethodToJsonText(read.Value()), text) << "payload byte " << i - header;
     }
     EXPECT_GT(loaded, 100);
 }
