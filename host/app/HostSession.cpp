@@ -84,7 +84,7 @@ base::Status HostSession::Start() {
         return base::Status::Failure("cannot create the main window");
     }
     m_app.m_pMainWnd = &m_frame;
-    m_app.m_pszHelpFilePath = m_applicationName + ".HLP";
+    m_app.m_pszHelpFilePath = "Quorix.HLP";
     SetQuorixWindow(m_frame.m_hWnd);
     m_instrument.StartKernel();
     // The shared status of an idle instrument that takes direct commands.
