@@ -88,14 +88,13 @@ int RenderPages(int argc, char** argv) {
         return 1;
     }
     editor::EditorWindow& window = shell.window;
-    std::string error;
     for (const std::string& type : types) {
-        const auto files = editor::RenderPages(window, type, argv[2], error);
-        if (files.empty()) {
-            std::cerr << "lumora-editor: " << type << ": " << error << "\n";
+        const auto files = editor::RenderPages(window, type, argv[2]);
+        if (!files.IsOk()) {
+            std::cerr << "lumora-editor: " << type << ": " << files.Message() << "\n";
             return 1;
         }
-        for (const auto& file : files) {
+        for (const auto& file : files.Value()) {
             std::cout << file.string() << "\n";
         }
     }

@@ -125,7 +125,6 @@ std::string CAuditTrailHook::BeforeSave(const SecureSaveEvent& event) {
         return "the audit trail cannot record the save: " + read.Message();
     }
     const CLumoraM48Method& after = read.Value();
-    std::string error;
     records::AuditRecord record;
     if (IsReasonRequired()) {
         const std::optional<std::string> reason =
@@ -149,11 +148,11 @@ std::string CAuditTrailHook::BeforeSave(const SecureSaveEvent& event) {
     }
     record.m_strChecksumAfter = records::Sha256Hex(event.m_strNewBytes);
     record.m_Changes = ChangesOf(event, after);
-    std::uint64_t sizeBefore = 0;
-    if (!records::AppendAuditRecord(trail, record, sizeBefore, error)) {
-        return error + "; the method was not saved";
+    const base::Result<std::uint64_t> sizeBefore = records::AppendAuditRecord(trail, record);
+    if (!sizeBefore.IsOk()) {
+        return sizeBefore.Message() + "; the method was not saved";
     }
-    m_Pending = Pending{trail, sizeBefore, std::move(lock.Value())};
+    m_Pending = Pending{trail, sizeBefore.Value(), std::move(lock.Value())};
     return {};
 }
 
@@ -166,8 +165,9 @@ void CAuditTrailHook::AfterSave(const SecureSaveEvent& event, bool written) {
     const auto now = base::ReadFileBytes(event.m_strPath);
     const bool replaced = written || (now.IsOk() && now.Value() == event.m_strNewBytes);
     if (!replaced) {
-        std::string ignored;
-        records::RemoveLastAppend(m_Pending->m_strTrail, m_Pending->m_nSizeBefore, ignored);
+        // A record that cannot be taken back shows as a record of a save
+        // the file does not match (history says so).
+        records::RemoveLastAppend(m_Pending->m_strTrail, m_Pending->m_nSizeBefore).IsOk();
     }
     m_Pending.reset();
 }

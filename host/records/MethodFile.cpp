@@ -23,17 +23,6 @@ base::Result<std::string> ReadWholeFile(const std::string& path) {
     return *read.Value();
 }
 
-// The text form, read.
-base::Result<CLumoraM48Method> MethodFromJsonBytes(const std::string& bytes,
-                                                   const ImportOptions& options) {
-    CLumoraM48Method method;
-    std::string error;
-    if (!MethodFromJsonText(bytes, options, method, error)) {
-        return base::Status::Failure(error);
-    }
-    return method;
-}
-
 // A failure named after the file it came from.
 base::Result<CLumoraM48Method> Named(const std::string& path, base::Result<CLumoraM48Method> read) {
     if (!read.IsOk()) {
@@ -76,7 +65,7 @@ base::Result<CLumoraM48Method> ReadMethodFile(const std::string& path,
     if (!bytes.IsOk()) {
         return bytes.GetStatus();
     }
-    return Named(path, IsJsonPath(path) ? MethodFromJsonBytes(bytes.Value(), options)
+    return Named(path, IsJsonPath(path) ? MethodFromJsonText(bytes.Value(), options)
                                         : MethodFromStoredBytes(bytes.Value()));
 }
 
@@ -86,7 +75,7 @@ base::Result<CLumoraM48Method> ReadJsonMethodFile(const std::string& path,
     if (!bytes.IsOk()) {
         return bytes.GetStatus();
     }
-    return Named(path, MethodFromJsonBytes(bytes.Value(), options));
+    return Named(path, MethodFromJsonText(bytes.Value(), options));
 }
 
 } // namespace records

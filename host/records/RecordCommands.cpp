@@ -122,11 +122,11 @@ int HistoryCommand(const std::string& method, std::ostream& out, std::ostream& e
     if (!Exists(trailPath)) {
         return Fail(err, method + " has no audit trail (" + trailPath + " does not exist)");
     }
-    TrailCheck check;
-    std::string error;
-    if (!ReadAuditTrail(trailPath, check, error)) {
-        return Fail(err, error);
+    const base::Result<TrailCheck> read = ReadAuditTrail(trailPath);
+    if (!read.IsOk()) {
+        return Fail(err, read.Message());
     }
+    const TrailCheck& check = read.Value();
     for (const AuditRecord& record : check.m_Records) {
         PrintRecord(record, out);
     }

@@ -48,9 +48,9 @@ protected:
         host.Session().GetDocument()->UpdateAllViews(nullptr);
     }
     records::TrailCheck Trail() {
-        records::TrailCheck check;
-        std::string error;
-        EXPECT_TRUE(records::ReadAuditTrail(trail, check, error)) << error;
+        const base::Result<records::TrailCheck> read = records::ReadAuditTrail(trail);
+        EXPECT_TRUE(read.IsOk()) << read.Message();
+        records::TrailCheck check = read.IsOk() ? read.Value() : records::TrailCheck();
         EXPECT_TRUE(check.m_bIntact) << check.m_strProblem;
         return check;
     }
