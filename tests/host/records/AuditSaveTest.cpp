@@ -173,4 +173,24 @@ TEST_F(AuditSaveTest, ARecordStaysOnlyWhenTheFileWasReplaced) {
               records::Sha256Hex(testsupport::ReadBytes(file)));
 }
 
+// The trail becomes the process's save hook only when installed, and gives
+// back the hook it replaced.
+TEST(AuditTrailHook, IsTheSaveHookFromInstallToUninstall) {
+    CAuditTrailHook outer;
+    CAuditTrailHook inner;
+    EXPECT_EQ(GetSecureSaveHook(), nullptr);
+    outer.Install();
+    EXPECT_EQ(GetSecureSaveHook(), &outer);
+    {
+        CAuditTrailHook unused; // constructed and destroyed: nothing changes
+    }
+    EXPECT_EQ(GetSecureSaveHook(), &outer);
+    inner.Install();
+    EXPECT_EQ(GetSecureSaveHook(), &inner);
+    inner.Uninstall();
+    EXPECT_EQ(GetSecureSaveHook(), &outer);
+    outer.Uninstall();
+    EXPECT_EQ(GetSecureSaveHook(), nullptr);
+}
+
 } // namespace
