@@ -148,7 +148,7 @@ public:
     // While on, programs the plug-in starts are reported and remembered
     // instead of started (scripts run headless).
     void RecordProcesses(bool on);
-    const std::optional<hostscript::ProcessCall>& LastProcess() const { return m_processes.Last(); }
+    const std::optional<win::ProcessRequest>& LastProcess() const { return m_processes.Last(); }
 
 private:
     base::Result<std::unique_ptr<CGenericDoc>> CreateDocument() const;

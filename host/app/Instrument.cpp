@@ -85,11 +85,13 @@ base::Status Instrument::ResetComms() {
     return {};
 }
 
-base::Status Instrument::StartRun(const CLumoraM48Method& method, const PluginLibrary& plugin) {
+base::Status Instrument::StartRun(const CLumoraM48Method& method,
+                                  [[maybe_unused]] const PluginLibrary& plugin) {
     if (base::Status can = CanSend(); !can.IsOk()) {
         return can;
     }
-    (void)plugin; // merge: m_run.emplace(SimulatedRun::For(method, plugin));
+    // merge: m_run.emplace(SimulatedRun::For(method, plugin)); (a comprehensive
+    // method expanded through the plug-in)
     m_run.emplace(method);
     m_runStart = win::ClockNow();
     Tick();

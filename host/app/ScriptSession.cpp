@@ -128,7 +128,11 @@ std::optional<hostscript::KernelCall> ScriptSession::LastKernelRequest() {
 }
 
 std::optional<hostscript::ProcessCall> ScriptSession::LastProcess() {
-    return m_session.LastProcess();
+    const std::optional<win::ProcessRequest>& last = m_session.LastProcess();
+    if (!last) {
+        return std::nullopt;
+    }
+    return hostscript::ProcessCall{last->program, last->args};
 }
 
 base::Status ScriptSession::RecordProcesses(bool on) {
