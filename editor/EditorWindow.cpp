@@ -141,7 +141,7 @@ bool EditorWindow::ShowHistory() {
         return false;
     }
     if (document->GetPathName().empty()) {
-        QMessageBox::information(this, "Method History",
+        QMessageBox::information(this, kAppTitle,
                                  "The method has not been saved yet: it has no history.");
         return false;
     }

@@ -61,6 +61,7 @@ void CLumoraM48ViewsData::Initialise() {
 }
 
 void CLumoraM48ViewsData::InitialiseAs(int choice) {
+    m_ReconfigFlag = 0; // as Initialise: the next method is asked again
     m_MethodTypeDlg.SetSelection(choice);
     m_Method.SetMultiDimMethod(CLumoraMultDimMethod(m_MethodTypeDlg.GetMDMethodType()));
 }
