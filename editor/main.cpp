@@ -11,6 +11,7 @@
 #include "editor/plot/PlotCommand.h"
 #include "editor/report/ReportCommand.h"
 #include "platform/qt/QtFrontEnd.h"
+#include "platform/win/UserInterface.h"
 
 #include <QApplication>
 #include <QFont>
@@ -69,6 +70,25 @@ struct Editor {
     }
 };
 
+// Nobody answers while the pages are rendered: what a box says is printed
+// and its default answer taken, a dialog is cancelled.
+class UnattendedUserInterface final : public win::UserInterface {
+public:
+    UnattendedUserInterface() : m_previous(win::SetUserInterface(this)) {}
+    ~UnattendedUserInterface() override { win::SetUserInterface(m_previous); }
+    UnattendedUserInterface(const UnattendedUserInterface&) = delete;
+    UnattendedUserInterface& operator=(const UnattendedUserInterface&) = delete;
+
+    int ShowMessageBox(const win::MessageBoxRequest& request) override {
+        std::cerr << "lumora-editor: the editor says: " << request.text << "\n";
+        return request.defaultButton;
+    }
+    void RunModal(win::HWND) override {}
+
+private:
+    win::UserInterface* m_previous;
+};
+
 int RenderPages(int argc, char** argv) {
     if (argc < 3) {
         PrintUsage(std::cerr);
@@ -88,6 +108,7 @@ int RenderPages(int argc, char** argv) {
         return 1;
     }
     editor::EditorWindow& window = shell.window;
+    const UnattendedUserInterface nobody;
     for (const std::string& type : types) {
         const auto files = editor::RenderPages(window, type, argv[2]);
         if (!files.IsOk()) {
