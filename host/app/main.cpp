@@ -66,7 +66,6 @@ records::CommandOptions RecordOptions(const hostapp::Command& c) {
     records::CommandOptions options;
     options.m_bForce = c.force;
     options.m_bJson = c.json;
-    options.m_strReason = c.reason;
     const std::optional<std::int32_t> loop = storage::Registry().ReadInt(
         "Inlets\\InletKernel\\LumoraM48Control\\Configuration\\Loop Size");
     options.m_fLoopSize = static_cast<float>(loop.value_or(50));
@@ -133,7 +132,9 @@ int RunShow(hostapp::ScriptSession& host, const hostapp::Command& c) {
 // import: the method read from JSON is saved through the document's secure
 // save, as a save in the editor is.
 int RunImport(hostapp::ScriptSession& host, const hostapp::Command& c) {
-    records::CommandOptions options = RecordOptions(c);
+    const records::CommandOptions options = RecordOptions(c);
+    // Nobody answers a reason prompt here: a trail that asks for a reason
+    // takes the one given, or refuses the import.
     host.Session().SetAuditReason(c.reason);
     return records::ImportCommand(
         c.args[0], c.args[1], options,

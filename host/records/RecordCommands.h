@@ -18,9 +18,6 @@ struct CommandOptions {
     bool m_bForce = false;  // replace an existing output file
     bool m_bJson = false;   // diff: the differences as JSON
     float m_fLoopSize = 50; // the configured loop, for reading JSON methods
-    // import: the reason the audit trail records when one is asked for
-    // (nobody answers a prompt on the command line).
-    std::optional<std::string> m_strReason;
 };
 
 // The method as JSON, to out or (atomically) to the output file; 0 or 1.
