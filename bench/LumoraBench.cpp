@@ -21,7 +21,6 @@
 #include "platform/hostlibs/status/CInletSystemStatus.h"
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/methodlib/CLumoraMultDimMethod.h"
-#include "platform/simuser/SimulatedUser.h"
 #include "platform/storage/DataRoot.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/SystemInfo.h"
@@ -49,16 +48,12 @@ namespace {
 // One host for the whole run: the plug-in loads once, as in the host.
 struct Host {
     testsupport::ScratchRoot root;
-    simuser::SimulatedUser user;
     std::ostringstream out;
-    hostapp::HostSession session{user, out};
+    // Nobody answers: a box takes its default button.
+    hostapp::HostSession session{out};
     Host() {
-        user.SetBoxFallback([](simuser::SimulatedUser&, const win::MessageBoxRequest& box) {
-            return box.defaultButton;
-        });
-        std::string error;
-        if (!session.Start(error)) {
-            std::cerr << "lumora-bench: " << error << '\n';
+        if (const base::Status started = session.Start(); !started.IsOk()) {
+            std::cerr << "lumora-bench: " << started.Message() << '\n';
             std::exit(1);
         }
         win::SetRealSleep(true);
@@ -119,8 +114,8 @@ void Must(bool done, const std::string& what) {
     }
 }
 
-void Must(const hostscript::HostError& error, const std::string& what) {
-    Must(!error.has_value(), what + (error ? ": " + *error : std::string()));
+void Must(const base::Status& status, const std::string& what) {
+    Must(status.IsOk(), what + (status.IsOk() ? std::string() : ": " + status.Message()));
 }
 
 // A saved comprehensive method: `steps` steps over the one second-dimension
@@ -129,7 +124,7 @@ std::string SavedMethod(int steps, bool largest = false) {
     Host& host = TheHost();
     const std::string file =
         RootFile("open-" + std::to_string(steps) + (largest ? "-largest" : "") + ".l48");
-    Must(host.session.New(file, "step"), "a new method");
+    Must(host.session.NewMethod(hostapp::MethodType::Step, file), "a new method");
     auto* document = dynamic_cast<CLumoraM41ViewsDoc*>(host.session.GetDocument());
     Must(document != nullptr, "the method document");
     CLumoraM48Method method = largest ? LargestMethod() : *document->GetViewsData()->GetMethod();
@@ -150,8 +145,8 @@ std::string SavedMethod(int steps, bool largest = false) {
         method.SetMultiDimMethod(multiDim);
     }
     document->GetViewsData()->SetMethod(method);
-    Must(host.session.Save(std::nullopt), "saving " + file);
-    Must(host.session.Close(), "closing " + file);
+    Must(host.session.SaveMethod(), "saving " + file);
+    host.session.CloseMethod();
     return file;
 }
 
@@ -228,8 +223,8 @@ void FirstStartInProcess(benchmark::State& state, bool fresh) {
             Must(EnsureBedLayoutFiles().IsOk(), "the set-up of plates and racks");
         }
         state.ResumeTiming();
-        Must(host.session.New(root + "/m.l48", "single"), "a new method");
-        Must(host.session.Close(), "closing it");
+        Must(host.session.NewMethod(hostapp::MethodType::Single, root + "/m.l48"), "a new method");
+        host.session.CloseMethod();
     }
     ::setenv("LUMORA_ROOT", host.root.Path().c_str(), 1);
 }
@@ -346,8 +341,9 @@ void BM_BedLayoutSave(benchmark::State& state) {
 
 void BM_StatusRefresh(benchmark::State& state) {
     Host& host = TheHost();
-    Must(host.session.New(RootFile("status.l48"), "single"), "a new method");
-    afx::CView* view = host.session.GetFrame().GetView(3);
+    Must(host.session.NewMethod(hostapp::MethodType::Single, RootFile("status.l48")),
+         "a new method");
+    afx::CView* view = host.session.GetView(hostapp::ViewKind::Status);
     CInletSystemStatus status;
     status.SetRunning(1);
     for (auto _ : state) {
@@ -355,7 +351,7 @@ void BM_StatusRefresh(benchmark::State& state) {
         win::SendMessage(view->m_hWnd, WM_INLETKERNEL_SYSTEMSTATUS, 0,
                          reinterpret_cast<win::LPARAM>(&status));
     }
-    Must(host.session.Close(), "closing it");
+    host.session.CloseMethod();
 }
 
 // The configuration a refresh reads: the oven's make, the autosampler's
@@ -373,11 +369,11 @@ void BM_StatusConfigurationReads(benchmark::State& state) {
 void BM_MethodSave(benchmark::State& state) {
     Host& host = TheHost();
     const std::string file = RootFile("save.l48");
-    Must(host.session.New(file, "step"), "a new method");
+    Must(host.session.NewMethod(hostapp::MethodType::Step, file), "a new method");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(host.session.Save(std::nullopt));
+        benchmark::DoNotOptimize(host.session.SaveMethod());
     }
-    Must(host.session.Close(), "closing it");
+    host.session.CloseMethod();
 }
 
 void BM_RawAtomicWriteWithBackup(benchmark::State& state) {

@@ -4,10 +4,7 @@
 
 #include "platform/hostlibs/document/CGenericDoc.h"
 #include "platform/hostlibs/frame/CCommandMenu.h"
-#include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
-#include "platform/hostlibs/propertyview/CGenericPropertyView.h"
 #include "platform/qt/QtFrontEnd.h"
-#include "platform/win/UserInterface.h"
 #include "platform/win/Window.h"
 
 #include <QAction>
@@ -21,16 +18,19 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace editor {
 namespace {
 
-constexpr const char* kAppTitle = "Lumora M48 Editor";
+constexpr const char* kAppTitle = EditorWindow::s_szAppTitle;
 // The frame in layout units: room for the largest page and, to its right,
 // for what is shown beside a timetable.
 constexpr win::Rect kFrameRect{0, 0, 640, 340};
 constexpr int kPlotGap = 6;
+// Why a new method was not made when the person kept the open one.
+constexpr const char* kNotSetAside = "the open method was not set aside";
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -45,13 +45,19 @@ std::string ToUtf8(const QString& text) {
 
 const std::vector<EditorWindow::ViewChoice>& EditorWindow::ViewChoices() {
     static const std::vector<ViewChoice> choices{
-        {1, "pump", "&Pump"}, {2, "autosampler", "&Autosampler"}, {3, "status", "&Status"}};
+        {hostapp::ViewKind::Pump, "pump", "&Pump"},
+        {hostapp::ViewKind::Autosampler, "autosampler", "&Autosampler"},
+        {hostapp::ViewKind::Status, "status", "&Status"}};
     return choices;
 }
 
 EditorWindow::EditorWindow(qtui::QtFrontEnd& frontEnd, PagePlotSlot& plots, RecentFiles recent)
-    : m_frontEnd(frontEnd), m_plots(plots), m_recent(std::move(recent)), m_session(m_user, m_log) {
+    : m_frontEnd(frontEnd), m_plots(plots), m_recent(std::move(recent)),
+      m_session(m_log, kAppTitle) {
     m_frontEnd.Reinstall();
+    // A new method's views come up with the pump view in front: what shows
+    // behind a box then is the editor's, never the host's own view.
+    m_session.SetFirstView(hostapp::ViewKind::Pump);
     setObjectName("lumoraEditorWindow");
     setWindowTitle(kAppTitle);
     m_viewLabel = new QLabel(this);
@@ -66,12 +72,12 @@ EditorWindow::EditorWindow(qtui::QtFrontEnd& frontEnd, PagePlotSlot& plots, Rece
 EditorWindow::~EditorWindow() {
     m_frontEnd.Backend().SetSettledObserver({});
     m_frontEnd.Backend().SetEventObserver({});
-    m_session.Close();
+    m_session.CloseMethod();
 }
 
-bool EditorWindow::Start(std::string& error) {
-    if (!m_session.Start(error)) {
-        return false;
+base::Status EditorWindow::Start() {
+    if (base::Status started = m_session.Start(); !started.IsOk()) {
+        return started;
     }
     CGenericFrame& frame = m_session.GetFrame();
     frame.MoveWindow(kFrameRect);
@@ -91,7 +97,7 @@ bool EditorWindow::Start(std::string& error) {
         m_frontEnd.Backend().Settle();
     });
     RefreshState();
-    return true;
+    return {};
 }
 
 void EditorWindow::BuildFileMenu() {
@@ -135,7 +141,7 @@ bool EditorWindow::ShowHistory() {
         return false;
     }
     if (document->GetPathName().empty()) {
-        QMessageBox::information(this, "Method History",
+        QMessageBox::information(this, kAppTitle,
                                  "The method has not been saved yet: it has no history.");
         return false;
     }
@@ -169,7 +175,7 @@ void EditorWindow::BuildViewMenu() {
         action->setCheckable(true);
         action->setShortcut(QKeySequence(QString("Ctrl+%1").arg(key++)));
         action->setStatusTip(QString("Shows the %1 view").arg(choice.name));
-        action->setData(choice.index);
+        action->setData(static_cast<int>(choice.kind));
         m_viewGroup->addAction(action);
         bar->addAction(action);
         m_viewActions.push_back(action);
@@ -193,10 +199,8 @@ void EditorWindow::BuildCommandMenus() {
             action->setStatusTip(FromUtf8(item.strPrompt));
             action->setData(item.nID);
             const int id = item.nID;
-            connect(action, &QAction::triggered, this, [this, commands, id] {
-                if (commands->IsEnabled(id)) {
-                    commands->Invoke(id);
-                }
+            connect(action, &QAction::triggered, this, [this, id] {
+                m_session.InvokeMenuItem(id).IsOk(); // a disabled command does nothing
                 m_frontEnd.Backend().Settle();
             });
         }
@@ -225,16 +229,16 @@ void EditorWindow::BuildRunMenu() {
     QAction* stop = run->addAction("S&top Run");
     stop->setStatusTip("The instrument stand-in reports the run stopped");
     connect(stop, &QAction::triggered, this, [this] {
-        if (auto error = m_session.KernelSends({"status", "running=0"})) {
-            ShowError("Stop Run", *error);
+        if (const base::Status stopped = m_session.StopRun(); !stopped.IsOk()) {
+            ShowError(stopped.Message());
         }
         m_frontEnd.Backend().Settle();
     });
     m_documentActions.insert(m_documentActions.end(), {start, stop});
 }
 
-void EditorWindow::ShowError(const QString& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Warning, title, FromUtf8(text), QMessageBox::Ok, this);
+void EditorWindow::ShowError(const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, kAppTitle, FromUtf8(text), QMessageBox::Ok, this);
     box.setObjectName("lumoraMessageBox");
     box.exec();
 }
@@ -246,15 +250,12 @@ bool EditorWindow::MaySetMethodAside() {
     }
     // The fields of the page in front go into the method first; a field
     // that fails its check keeps the method open.
-    if (auto* view =
-            afx::DynamicDowncast<CGenericPropertyView>(m_session.GetFrame().GetActiveView())) {
-        const bool stored = view->StoreActivePage();
-        m_frontEnd.Backend().Settle();
-        if (!stored) {
-            return false;
-        }
+    const base::Status stored = m_session.StoreActivePage();
+    m_frontEnd.Backend().Settle();
+    if (!stored.IsOk()) {
+        return false;
     }
-    if (!document->IsModified()) {
+    if (!m_session.HasChanges()) {
         return true;
     }
     QMessageBox box(QMessageBox::Question, kAppTitle,
@@ -270,36 +271,41 @@ bool EditorWindow::MaySetMethodAside() {
 }
 
 bool EditorWindow::NewMethod() {
-    if (!MaySetMethodAside()) {
-        return false;
-    }
-    const auto error = m_session.New(std::nullopt, std::nullopt);
+    // The type first: a cancelled prompt leaves everything as it was.
+    const base::Result<std::optional<hostapp::MethodType>> asked = m_session.AskMethodType();
     m_frontEnd.Backend().Settle();
-    if (error) {
-        ShowError("New Method", *error);
-        AfterDocumentChanged();
+    if (!asked.IsOk()) {
+        ShowError(asked.Message());
         return false;
     }
-    AfterDocumentChanged();
-    ShowView("pump");
+    if (!asked.Value()) {
+        RefreshState();
+        return false;
+    }
+    const base::Status made = NewMethodOfType(*asked.Value());
+    if (!made.IsOk()) {
+        if (made.Message() != kNotSetAside) {
+            ShowError(made.Message());
+        }
+        return false;
+    }
     return true;
 }
 
-bool EditorWindow::NewMethodOfType(const std::string& type, std::string& error) {
+base::Status EditorWindow::NewMethodOfType(hostapp::MethodType type) {
     if (!MaySetMethodAside()) {
-        error = "the open method was not set aside";
-        return false;
+        return base::Status::Failure(kNotSetAside);
     }
-    win::UserInterface* const previous = win::SetUserInterface(&m_user);
-    const auto failed = m_session.New(std::nullopt, type);
-    win::SetUserInterface(previous);
+    const base::Status made = m_session.NewMethod(type);
     m_frontEnd.Backend().Settle();
     AfterDocumentChanged();
-    if (failed) {
-        error = *failed;
-        return false;
+    if (!made.IsOk()) {
+        return made;
     }
-    return ShowView("pump");
+    if (!ShowView("pump")) {
+        return base::Status::Failure("the pump view cannot be shown");
+    }
+    return {};
 }
 
 bool EditorWindow::OpenMethod(const std::string& given) {
@@ -315,14 +321,14 @@ bool EditorWindow::OpenMethod(const std::string& given) {
     if (!MaySetMethodAside()) {
         return false;
     }
-    const auto error = m_session.Open(path);
+    const base::Status opened = m_session.OpenMethod(path);
     m_frontEnd.Backend().Settle();
-    if (error) {
+    if (!opened.IsOk()) {
         if (!std::filesystem::exists(path)) {
             m_recent.Remove(path);
             RebuildRecentMenu();
         }
-        ShowError("Open Method", *error);
+        ShowError(opened.Message());
         AfterDocumentChanged();
         return false;
     }
@@ -361,10 +367,11 @@ bool EditorWindow::SaveMethodAs(const std::string& given) {
         }
         path = ToUtf8(chosen);
     }
-    const auto error = m_session.Save(path);
+    const base::Status saved = m_session.SaveMethod(path);
     m_frontEnd.Backend().Settle();
-    if (error) {
-        ShowError("Save Method", *error);
+    if (!saved.IsOk()) {
+        ShowError(saved.Message());
+        RefreshState();
         return false;
     }
     m_recent.Add(path);
@@ -377,17 +384,22 @@ bool EditorWindow::CloseMethod() {
     if (!MaySetMethodAside()) {
         return false;
     }
-    m_session.Close();
+    m_session.CloseMethod();
     m_frontEnd.Backend().Settle();
     AfterDocumentChanged();
     return true;
 }
 
 bool EditorWindow::ShowView(const std::string& name) {
-    const auto error = m_session.ShowView(name);
+    const auto& choices = ViewChoices();
+    const auto choice = std::find_if(choices.begin(), choices.end(),
+                                     [&name](const ViewChoice& c) { return name == c.name; });
+    const base::Status shown = choice != choices.end()
+                                   ? m_session.ShowView(choice->kind)
+                                   : base::Status::Failure("there is no view \"" + name + "\"");
     m_frontEnd.Backend().Settle();
-    if (error) {
-        ShowError("View", *error);
+    if (!shown.IsOk()) {
+        ShowError(shown.Message());
         return false;
     }
     RefreshState();
@@ -395,10 +407,11 @@ bool EditorWindow::ShowView(const std::string& name) {
 }
 
 bool EditorWindow::StartSimulatedRun() {
-    const auto error = m_session.KernelSends({"run"});
+    // The run takes the method as the person has it now.
+    const base::Status started = m_session.StartRun();
     m_frontEnd.Backend().Settle();
-    if (error) {
-        ShowError("Simulated Run", *error);
+    if (!started.IsOk()) {
+        ShowError(started.Message());
         return false;
     }
     return ShowView("status");
@@ -419,7 +432,7 @@ QString EditorWindow::TitleFor() const {
 void EditorWindow::RefreshState() {
     const CGenericDoc* document = m_session.GetDocument();
     setWindowTitle(TitleFor());
-    setWindowModified(document != nullptr && document->IsModified());
+    setWindowModified(m_session.HasChanges());
     for (QAction* action : m_documentActions) {
         action->setEnabled(document != nullptr);
     }
@@ -427,7 +440,8 @@ void EditorWindow::RefreshState() {
     QString shown;
     for (QAction* action : m_viewActions) {
         action->setEnabled(document != nullptr);
-        const afx::CView* view = m_session.GetFrame().GetView(action->data().toInt());
+        const afx::CView* view =
+            m_session.GetView(static_cast<hostapp::ViewKind>(action->data().toInt()));
         const bool isActive = document != nullptr && view != nullptr && view == active;
         action->setChecked(isActive);
         if (isActive) {
@@ -454,7 +468,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    m_session.Close();
+    m_session.CloseMethod();
     m_frontEnd.Backend().Settle();
     event->accept();
 }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "host/app/HostSession.h"
-#include "platform/simuser/SimulatedUser.h"
+#include "platform/base/Status.h"
 #include "platform/win/Backend.h"
 
 #include "editor/PagePlotSlot.h"
@@ -37,8 +37,8 @@ public:
     // The view list entries a person picks from, by index in the host's
     // view list.
     struct ViewChoice {
-        int index;
-        const char* name; // as HostSession::ShowView knows it
+        hostapp::ViewKind kind;
+        const char* name; // "pump", "autosampler", "status"
         const char* caption;
     };
     static const std::vector<ViewChoice>& ViewChoices();
@@ -47,18 +47,21 @@ public:
                  RecentFiles recent = RecentFiles());
     ~EditorWindow() override;
 
-    // Loads the plug-in and puts the frame in the window; false with the
-    // reason.
-    bool Start(std::string& error);
+    // The application name: the caption of the editor's boxes and of the
+    // plug-in's.
+    static constexpr const char* s_szAppTitle = "Lumora M48 Editor";
+
+    // Loads the plug-in and puts the frame in the window.
+    base::Status Start();
 
     // Each asks the person what it must (the method type, whether to save
     // a modified method, a file name) and says what went wrong in a box;
-    // false when nothing was done.
+    // false when nothing was done. A cancelled method-type prompt leaves
+    // the open method as it was.
     bool NewMethod();
-    // A new method of the type ("single", "custom", "step", "sampling")
-    // without asking the person: the session's simulated user answers the
-    // prompt, as the host program's --type does. False with the reason.
-    bool NewMethodOfType(const std::string& type, std::string& error);
+    // A new method of the type without asking its type (whether to save a
+    // modified method is still asked).
+    base::Status NewMethodOfType(hostapp::MethodType type);
     bool OpenMethod(const std::string& path);
     bool SaveMethod();
     bool SaveMethodAs(const std::string& path);
@@ -90,7 +93,7 @@ private:
     // Asks whether to save a modified method: false when the person
     // cancels (or saving failed).
     bool MaySetMethodAside();
-    void ShowError(const QString& title, const std::string& text);
+    void ShowError(const std::string& text);
     void AfterDocumentChanged();
     void OnWindowEvent(const win::WindowEvent& event);
     void PlacePlot(win::HWND page);
@@ -99,9 +102,7 @@ private:
     qtui::QtFrontEnd& m_frontEnd;
     PagePlotSlot& m_plots;
     RecentFiles m_recent;
-    // The session needs a simulated user; here it answers nothing, the
-    // person does (the Qt user interface stays installed).
-    simuser::SimulatedUser m_user;
+    // What the instrument stand-in reports, shown in the status bar.
     std::ostringstream m_log;
     std::size_t m_logShown = 0;
     hostapp::HostSession m_session;

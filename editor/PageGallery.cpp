@@ -43,14 +43,18 @@ win::HWND TabStripOf(win::HWND view) {
 
 } // namespace
 
-std::vector<std::filesystem::path> RenderPages(EditorWindow& window, const std::string& type,
-                                               const std::filesystem::path& dir,
-                                               std::string& error) {
+base::Result<std::vector<std::filesystem::path>>
+RenderPages(EditorWindow& window, const std::string& type, const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> written;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    if (!window.NewMethodOfType(type, error)) {
-        return {};
+    const std::optional<hostapp::MethodType> kind = hostapp::MethodTypeFromName(type);
+    if (!kind) {
+        return base::Status::Failure("unknown method type \"" + type +
+                                     "\" (single, custom, step or sampling)");
+    }
+    if (const base::Status made = window.NewMethodOfType(*kind); !made.IsOk()) {
+        return made;
     }
     for (const EditorWindow::ViewChoice& choice : EditorWindow::ViewChoices()) {
         if (!window.ShowView(choice.name)) {
@@ -70,8 +74,7 @@ std::vector<std::filesystem::path> RenderPages(EditorWindow& window, const std::
                 dir / (type + "-" + choice.name + "-" +
                        FileWord(strip->GetItemText(i).value_or("page")) + ".png");
             if (!window.grab().save(QString::fromStdString(file.string()), "PNG")) {
-                error = "cannot write " + file.string();
-                return {};
+                return base::Status::Failure("cannot write " + file.string());
             }
             written.push_back(file);
         }

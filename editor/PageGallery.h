@@ -3,6 +3,8 @@
 // platform, the offscreen one included.
 #pragma once
 
+#include "platform/base/Status.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,10 +15,9 @@ class EditorWindow;
 
 // Makes a new method of the type ("single", "custom", "step" or
 // "sampling"), shows each page and saves the window as
-// DIR/<type>-<view>-<page>.png. The files written, in order; empty with the
-// reason in `error` when the method cannot be made or a file not written.
-std::vector<std::filesystem::path> RenderPages(EditorWindow& window, const std::string& type,
-                                               const std::filesystem::path& dir,
-                                               std::string& error);
+// DIR/<type>-<view>-<page>.png. The files written, in order; a failure
+// when the method cannot be made or a file not written.
+base::Result<std::vector<std::filesystem::path>>
+RenderPages(EditorWindow& window, const std::string& type, const std::filesystem::path& dir);
 
 } // namespace editor

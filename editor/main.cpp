@@ -11,6 +11,7 @@
 #include "editor/plot/PlotCommand.h"
 #include "editor/report/ReportCommand.h"
 #include "platform/qt/QtFrontEnd.h"
+#include "platform/win/UserInterface.h"
 
 #include <QApplication>
 #include <QFont>
@@ -44,7 +45,7 @@ void PrintUsage(std::ostream& out) {
 void SetUpLook() {
     // Qt took the locale from the environment; numbers never follow it.
     std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName("Lumora M48 Editor");
+    QApplication::setApplicationName(editor::EditorWindow::s_szAppTitle);
     QApplication::setStyle("Fusion");
     QApplication::setFont(QFont("DejaVu Sans", 9));
 }
@@ -56,19 +57,37 @@ struct Editor {
     editor::EditorWindow window{frontEnd, plots};
 
     Editor() {
-        plots.SetPluginSource([this] { return &window.Session().Plugin(); });
+        plots.SetPluginSource([this] { return &window.Session().GetPlugin(); });
     }
     // Starts the host session and shows the window; false with the reason
     // on standard error.
     bool Start() {
-        std::string error;
-        if (!window.Start(error)) {
-            std::cerr << "lumora-editor: " << error << "\n";
+        if (const base::Status started = window.Start(); !started.IsOk()) {
+            std::cerr << "lumora-editor: " << started.Message() << "\n";
             return false;
         }
         window.show();
         return true;
     }
+};
+
+// Nobody answers while the pages are rendered: what a box says is printed
+// and its default answer taken, a dialog is cancelled.
+class UnattendedUserInterface final : public win::UserInterface {
+public:
+    UnattendedUserInterface() : m_previous(win::SetUserInterface(this)) {}
+    ~UnattendedUserInterface() override { win::SetUserInterface(m_previous); }
+    UnattendedUserInterface(const UnattendedUserInterface&) = delete;
+    UnattendedUserInterface& operator=(const UnattendedUserInterface&) = delete;
+
+    int ShowMessageBox(const win::MessageBoxRequest& request) override {
+        std::cerr << "lumora-editor: the editor says: " << request.text << "\n";
+        return request.defaultButton;
+    }
+    void RunModal(win::HWND) override {}
+
+private:
+    win::UserInterface* m_previous;
 };
 
 int RenderPages(int argc, char** argv) {
@@ -90,14 +109,14 @@ int RenderPages(int argc, char** argv) {
         return 1;
     }
     editor::EditorWindow& window = shell.window;
-    std::string error;
+    const UnattendedUserInterface nobody;
     for (const std::string& type : types) {
-        const auto files = editor::RenderPages(window, type, argv[2], error);
-        if (files.empty()) {
-            std::cerr << "lumora-editor: " << type << ": " << error << "\n";
+        const auto files = editor::RenderPages(window, type, argv[2]);
+        if (!files.IsOk()) {
+            std::cerr << "lumora-editor: " << type << ": " << files.Message() << "\n";
             return 1;
         }
-        for (const auto& file : files) {
+        for (const auto& file : files.Value()) {
             std::cout << file.string() << "\n";
         }
     }

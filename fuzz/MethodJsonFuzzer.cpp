@@ -1,5 +1,5 @@
 // The text forms of host/records: the bytes as a method's JSON and as an
-// audit trail. A refused method changes nothing and says why; a method that
+// audit trail. A refused method says why; a method that
 // is read writes a text that reads back to the same stored bytes and the
 // same text. A trail's check names its problem when it finds the trail
 // broken.
@@ -19,30 +19,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort(); // a broken trail says why, an intact one says nothing
     }
 
-    CLumoraM48Method method;
-    std::string untouched;
-    std::string error;
-    if (!records::StoredMethodBytes(method, untouched, error)) {
-        std::abort();
-    }
-    if (!records::MethodFromJsonText(text, {}, method, error)) {
-        std::string after;
-        if (error.empty() || !records::StoredMethodBytes(method, after, error) ||
-            after != untouched) {
-            std::abort(); // a refusal names its reason and changes nothing
+    const base::Result<CLumoraM48Method> read = records::MethodFromJsonText(text, {});
+    if (!read.IsOk()) {
+        if (read.Message().empty()) {
+            std::abort(); // a refusal names its reason
         }
         return 0;
     }
-    std::string stored;
-    if (!records::StoredMethodBytes(method, stored, error)) {
+    const base::Result<std::string> stored = records::StoredMethodBytes(read.Value());
+    if (!stored.IsOk()) {
         std::abort(); // a method that was read is a method that stores
     }
-    const std::string written = records::MethodToJsonText(method);
-    CLumoraM48Method again;
-    std::string storedAgain;
-    if (!records::MethodFromJsonText(written, {}, again, error) ||
-        !records::StoredMethodBytes(again, storedAgain, error) || storedAgain != stored ||
-        records::MethodToJsonText(again) != written) {
+    const std::string written = records::MethodToJsonText(read.Value());
+    const base::Result<CLumoraM48Method> again = records::MethodFromJsonText(written, {});
+    if (!again.IsOk()) {
+        std::abort();
+    }
+    const base::Result<std::string> storedAgain = records::StoredMethodBytes(again.Value());
+    if (!storedAgain.IsOk() || storedAgain.Value() != stored.Value() ||
+        records::MethodToJsonText(again.Value()) != written) {
         std::abort();
     }
     return 0;

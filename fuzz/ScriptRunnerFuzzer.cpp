@@ -51,17 +51,19 @@ protected:
 class FuzzHost : public hostscript::ScriptHost {
 public:
     FuzzHost() { m_page.Create("FUZZPAGE"); }
-    hostscript::HostError New(const std::optional<std::string>&,
-                              const std::optional<std::string>&) override {
-        return std::nullopt;
+    base::Status New(const std::optional<std::string>&,
+                     const std::optional<std::string>&) override {
+        return {};
     }
-    hostscript::HostError Open(const std::string& file) override { return "cannot open " + file; }
-    hostscript::HostError Inject() override { return std::nullopt; }
-    hostscript::HostError Save(const std::optional<std::string>&) override { return std::nullopt; }
-    hostscript::HostError Close() override { return std::nullopt; }
-    hostscript::HostError ShowView(const std::string&) override { return std::nullopt; }
-    hostscript::HostError Menu(const std::string&) override { return std::nullopt; }
-    hostscript::HostError SetKernelRunning(bool) override { return std::nullopt; }
+    base::Status Open(const std::string& file) override {
+        return base::Status::Failure("cannot open " + file);
+    }
+    base::Status Inject() override { return {}; }
+    base::Status Save(const std::optional<std::string>&) override { return {}; }
+    base::Status Close() override { return {}; }
+    base::Status ShowView(const std::string&) override { return {}; }
+    base::Status Menu(const std::string&) override { return {}; }
+    base::Status SetKernelRunning(bool) override { return {}; }
     std::optional<hostscript::KernelCall> LastKernelRequest() override { return std::nullopt; }
     win::HWND ActiveSurface() override { return m_page.m_hWnd; }
     win::HWND ActiveView() override { return m_page.m_hWnd; }

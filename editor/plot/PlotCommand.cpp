@@ -56,9 +56,8 @@ std::optional<std::string> MethodProfiles(const CLumoraM48Method& method,
     std::vector<Profile> made = MethodTableProfiles(method);
     if (IsComprehensive(method)) {
         static hostapp::PluginLibrary plugin; // stays loaded, as in the host
-        std::string error;
-        if (!plugin.Load(error)) {
-            return error;
+        if (const base::Status loaded = plugin.Load(); !loaded.IsOk()) {
+            return loaded.Message();
         }
         ExpandedRun run;
         if (!plugin.ExpandMethod(method, run.firstDim, run.secondDim, run.events, run.runTime)) {

@@ -22,31 +22,31 @@ constexpr plot::FileCommand kCommand{"report", kUsage, "report", "-o REPORT.pdf"
 
 } // namespace
 
-std::optional<std::string> ReadReportSource(const std::string& path, ReportSource& source) {
+base::Result<ReportSource> ReadReportSource(const std::string& path) {
     // The method, its checksums and the check of its trail all come from
     // the one reading of the file.
     if (auto refused = plot::CheckMethodPath(path)) {
-        return refused;
+        return base::Status::Failure(*refused);
     }
     const auto bytes = base::ReadFileBytes(path);
     if (!bytes.IsOk() || !bytes.Value()) {
-        return "cannot read the method " + path +
-               (bytes.IsOk() ? std::string() : ": " + bytes.Message());
+        return base::Status::Failure("cannot read the method " + path +
+                                     (bytes.IsOk() ? std::string() : ": " + bytes.Message()));
     }
     ReportSource read;
     read.m_strPath = path;
     read.m_strBytes = *bytes.Value();
-    std::string reason;
-    if (!records::MethodFromStoredBytes(read.m_strBytes, read.m_Method, reason)) {
-        return "cannot open " + path + ": " + reason;
+    base::Result<CLumoraM48Method> method = records::MethodFromStoredBytes(read.m_strBytes);
+    if (!method.IsOk()) {
+        return base::Status::Failure("cannot open " + path + ": " + method.Message());
     }
+    read.m_Method = std::move(method).Value();
     if (auto failed = plot::MethodProfiles(read.m_Method, read.m_Profiles)) {
-        return failed;
+        return base::Status::Failure(*failed);
     }
     read.m_Trail = ReadTrailStatus(path, read.m_strBytes);
     read.m_strMadeAt = UtcNow();
-    source = std::move(read);
-    return std::nullopt;
+    return read;
 }
 
 int RunReportCommand(int argc, char** argv) {
@@ -54,14 +54,15 @@ int RunReportCommand(int argc, char** argv) {
     if (const auto exit = plot::ParseFileCommandLine(kCommand, argc, argv, line)) {
         return *exit;
     }
-    ReportSource source;
-    if (auto error = ReadReportSource(line.m_strInput, source)) {
-        return plot::FileCommandFailed(kCommand, *error);
+    const base::Result<ReportSource> source = ReadReportSource(line.m_strInput);
+    if (!source.IsOk()) {
+        return plot::FileCommandFailed(kCommand, source.Message());
     }
     auto application = plot::EnsureGuiApplication(argc, argv);
-    std::string error;
-    if (!WriteReportPdf(BuildMethodReport(source), line.m_strOutput, error)) {
-        return plot::FileCommandFailed(kCommand, error);
+    if (const base::Status written =
+            WriteReportPdf(BuildMethodReport(source.Value()), line.m_strOutput);
+        !written.IsOk()) {
+        return plot::FileCommandFailed(kCommand, written.Message());
     }
     std::cout << "wrote " << line.m_strOutput << '\n';
     return 0;

@@ -4,15 +4,16 @@
 
 #include "editor/report/MethodReport.h"
 
-#include <optional>
+#include "platform/base/Status.h"
+
 #include <string>
 
 namespace report {
 
 // Reads the method file, its trail and its profiles (for a comprehensive
-// method also its expanded run) into source; the reason when the file is
-// missing, not a method or damaged, or the expansion cannot be made.
-std::optional<std::string> ReadReportSource(const std::string& path, ReportSource& source);
+// method also its expanded run); a failure when the file is missing, not a
+// method or damaged, or the expansion cannot be made.
+base::Result<ReportSource> ReadReportSource(const std::string& path);
 
 // argv[0] names the command; then FILE.l48 and -o REPORT.pdf (--output
 // REPORT.pdf), or --help. Writes the report and says where; 0 on success,

@@ -337,15 +337,14 @@ bool EndsWithPdf(const std::string& path) {
 
 } // namespace
 
-bool WriteReportPdf(const MethodReport& report, const std::string& path, std::string& error) {
+base::Status WriteReportPdf(const MethodReport& report, const std::string& path) {
     if (!EndsWithPdf(path)) {
-        error = "the report's file name must end in .pdf: " + path;
-        return false;
+        return base::Status::Failure("the report's file name must end in .pdf: " + path);
     }
     QSaveFile file(Q(path));
     if (!file.open(QIODevice::WriteOnly)) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        return false;
+        return base::Status::Failure("cannot write " + path + ": " +
+                                     file.errorString().toStdString());
     }
     bool painted = false;
     {
@@ -380,14 +379,13 @@ bool WriteReportPdf(const MethodReport& report, const std::string& path, std::st
     }
     if (!painted) {
         file.cancelWriting();
-        error = "cannot write " + path + ": the PDF could not be drawn";
-        return false;
+        return base::Status::Failure("cannot write " + path + ": the PDF could not be drawn");
     }
     if (!file.commit()) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        return false;
+        return base::Status::Failure("cannot write " + path + ": " +
+                                     file.errorString().toStdString());
     }
-    return true;
+    return {};
 }
 
 } // namespace report

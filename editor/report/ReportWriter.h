@@ -8,13 +8,15 @@
 
 #include "editor/report/MethodReport.h"
 
+#include "platform/base/Status.h"
+
 #include <string>
 
 namespace report {
 
-// True when written; false with the reason. The file is written whole or
-// not at all: a failure leaves what was there before. Needs a Qt
-// application object (QGuiApplication or QApplication) for its fonts.
-bool WriteReportPdf(const MethodReport& report, const std::string& path, std::string& error);
+// The file is written whole or not at all: a failure leaves what was there
+// before. Needs a Qt application object (QGuiApplication or QApplication)
+// for its fonts.
+base::Status WriteReportPdf(const MethodReport& report, const std::string& path);
 
 } // namespace report

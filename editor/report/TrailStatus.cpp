@@ -19,11 +19,12 @@ TrailStatus ReadTrailStatus(const std::string& methodPath,
         return status;
     }
     status.m_bPresent = true;
-    std::string reason;
-    if (!records::ReadAuditTrail(trailPath, status.m_Check, reason)) {
-        status.m_strSummary = "the trail cannot be read: " + reason;
+    base::Result<records::TrailCheck> trail = records::ReadAuditTrail(trailPath);
+    if (!trail.IsOk()) {
+        status.m_strSummary = "the trail cannot be read: " + trail.Message();
         return status;
     }
+    status.m_Check = std::move(trail).Value();
     if (!status.m_Check.m_bIntact) {
         status.m_strSummary = "trail broken: " + status.m_Check.m_strProblem;
         return status;

@@ -231,8 +231,10 @@ std::string CommandHelp(const std::string& name) {
                "Writes the method of FILE.json to FILE.l48. Every field is checked as\n"
                "its page checks it; the first field that fails is named by its path\n"
                "and nothing is written. An existing FILE.l48 is replaced only with\n"
-               "--force; the write is recorded in its audit trail as a save is, with\n"
-               "the --reason given when the configuration asks for a reason.\n";
+               "--force. The method is saved as the editor saves it: the file before\n"
+               "becomes FILE.l48.bak, a read-only file is refused, and the save is\n"
+               "recorded in its audit trail, with the --reason given when the\n"
+               "configuration asks for a reason.\n";
     }
     if (name == "diff") {
         return "usage: lumora-host diff A B [--json]\n"

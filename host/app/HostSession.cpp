@@ -1,9 +1,7 @@
 #include "host/app/HostSession.h"
 
 #include "host/app/HostView.h"
-#include "host/app/KernelStatusFields.h"
 
-#include "platform/archive/CArchiveS.h"
 #include "platform/archive/CGenericPrint.h"
 #include "platform/hostlibs/document/CGenericData.h"
 #include "platform/hostlibs/document/CGenericDoc.h"
@@ -14,58 +12,81 @@
 #include "platform/hostlibs/shell/QuorixWindow.h"
 #include "platform/hostlibs/status/SharedStatus.h"
 #include "platform/methodlib/CLumoraM48Method.h"
-#include "platform/simuser/SimulatedUser.h"
-#include "platform/text/NumberText.h"
 #include "platform/win/Help.h"
 #include "platform/win/MessageQueue.h"
-#include "platform/win/Timers.h"
 #include "platform/win/Window.h"
 
 #include <filesystem>
-#include <string_view>
 
 namespace hostapp {
 namespace {
 
 constexpr int kFirstViewId = 0xE900;
 constexpr const char* kUntitled = "Untitled.l48";
-// The instrument reports the run this often, on the virtual clock.
-constexpr std::uint32_t kRunStatusPeriodMs = 1000;
 
 std::string FileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
 
+int IndexOf(ViewKind kind) {
+    switch (kind) {
+    case ViewKind::Pump:
+        return 1;
+    case ViewKind::Autosampler:
+        return 2;
+    case ViewKind::Status:
+        return 3;
+    }
+    return -1;
+}
+
+const char* NameOf(ViewKind kind) {
+    switch (kind) {
+    case ViewKind::Pump:
+        return "pump";
+    case ViewKind::Autosampler:
+        return "autosampler";
+    case ViewKind::Status:
+        return "status";
+    }
+    return "";
+}
+
 } // namespace
 
-HostSession::HostSession(simuser::SimulatedUser& user, std::ostream& out)
-    : m_user(user), m_out(out), m_app("Quorix"), m_kernel(out), m_processes(out) {
-    // An idle instrument: ready, no error, nothing running.
-    m_lastStatus.SetReadyState(1);
+HostSession::HostSession(std::ostream& out, std::string applicationName)
+    : m_out(out), m_applicationName(std::move(applicationName)), m_app(m_applicationName),
+      m_instrument(out,
+                   [this] {
+                       afx::CView* view = m_document ? GetView(ViewKind::Status) : nullptr;
+                       return view != nullptr && view->HasWindow() ? view->m_hWnd : win::HWND{};
+                   }),
+      m_processes(out) {
     m_auditTrail.SetReasonPrompt(&CAuditTrailHook::AskReason);
+    m_auditTrail.Install();
 }
 
 HostSession::~HostSession() {
-    Close();
+    CloseMethod();
     m_menu.reset();
-    m_kernel.Stop();
+    m_instrument.StopKernel();
     m_processes.Uninstall();
+    m_auditTrail.Uninstall();
     SetQuorixWindow({});
     m_app.m_pMainWnd = nullptr;
 }
 
-bool HostSession::Start(std::string& error) {
-    if (!m_plugin.Load(error)) {
-        return false;
+base::Status HostSession::Start() {
+    if (base::Status loaded = m_plugin.Load(); !loaded.IsOk()) {
+        return loaded;
     }
-    if (!m_frame.HasWindow() && !m_frame.Create("Quorix")) {
-        error = "cannot create the main window";
-        return false;
+    if (!m_frame.HasWindow() && !m_frame.Create(m_applicationName)) {
+        return base::Status::Failure("cannot create the main window");
     }
     m_app.m_pMainWnd = &m_frame;
     m_app.m_pszHelpFilePath = "Quorix.HLP";
     SetQuorixWindow(m_frame.m_hWnd);
-    m_kernel.Start();
+    m_instrument.StartKernel();
     // The shared status of an idle instrument that takes direct commands.
     QXStatusSetInt(2, 1);
     QXStatusSetInt(51, 0);
@@ -80,34 +101,37 @@ bool HostSession::Start(std::string& error) {
             delete object;
         }
     }
-    return true;
+    return {};
 }
 
-std::optional<std::string> HostSession::PromptChoiceFor(const std::string& type) {
-    if (type == "single") {
-        return "Single Dimension";
-    }
-    if (type == "custom") {
-        return "Custom Two Dimension";
-    }
-    if (type == "step") {
-        return "Comprehensive Two Dimension Step";
-    }
-    if (type == "sampling") {
-        return "Comprehensive Two Dimension Sampling";
-    }
-    return std::nullopt;
-}
-
-hostscript::HostError HostSession::CreateDocument(std::unique_ptr<CGenericDoc>& document) {
+base::Result<std::unique_ptr<CGenericDoc>> HostSession::CreateDocument() const {
     const afx::CRuntimeClass* cls = m_plugin.GetDocumentClass();
     afx::CObject* object = cls != nullptr ? cls->CreateObject() : nullptr;
-    document.reset(afx::DynamicDowncast<CGenericDoc>(object));
+    std::unique_ptr<CGenericDoc> document(afx::DynamicDowncast<CGenericDoc>(object));
     if (!document) {
         delete object;
-        return "the plug-in's document class cannot be created";
+        return base::Status::Failure("the plug-in's document class cannot be created");
     }
-    return std::nullopt;
+    return document;
+}
+
+base::Result<std::unique_ptr<CGenericDoc>>
+HostSession::ReadDocument(const std::string& file) const {
+    auto made = CreateDocument();
+    if (!made.IsOk()) {
+        return made;
+    }
+    std::unique_ptr<CGenericDoc> document = std::move(made).Value();
+    // Its data exists before the file is read into it, so that reading
+    // asks nothing of the person (whatever method is open meanwhile).
+    if (!m_plugin.NewDocumentOfType(*document, static_cast<int>(MethodType::Single))) {
+        return base::Status::Failure("cannot open " + file +
+                                     ": the plug-in's document holds no method");
+    }
+    if (!document->OnOpenDocument(file)) {
+        return base::Status::Failure("cannot open " + file + ": " + document->GetErrorText());
+    }
+    return document;
 }
 
 afx::CView* HostSession::MakePluginView(const afx::CRuntimeClass* cls, const std::string& missing) {
@@ -123,14 +147,15 @@ afx::CView* HostSession::MakePluginView(const afx::CRuntimeClass* cls, const std
 
 void HostSession::CreateViews() {
     m_views.clear();
-    m_views.emplace_back(new CHostView("Quorix: the method " + m_document->GetTitle()));
+    m_views.emplace_back(
+        new CHostView(m_applicationName + ": the method " + m_document->GetTitle()));
     m_views.emplace_back(
         MakePluginView(m_plugin.GetPumpViewClass(), "The pump view is not available."));
     m_views.emplace_back(MakePluginView(afx::CRuntimeClass::FromName("CLumoraM48AutosamplerView"),
                                         "The autosampler view is not available."));
     m_views.emplace_back(MakePluginView(afx::CRuntimeClass::FromName("CMulDimStatusView"),
                                         "The status view is not available."));
-    m_views.emplace_back(new CHostView("Quorix: run queue"));
+    m_views.emplace_back(new CHostView(m_applicationName + ": run queue"));
 
     std::vector<afx::CView*> list;
     for (std::size_t i = 0; i < m_views.size(); ++i) {
@@ -140,7 +165,8 @@ void HostSession::CreateViews() {
         list.push_back(view);
     }
     m_frame.SetViewList(list);
-    m_frame.SwitchView(list[0], true);
+    m_frame.SwitchView(list[m_firstView ? static_cast<std::size_t>(IndexOf(*m_firstView)) : 0],
+                       true);
 }
 
 void HostSession::InitialUpdateViews() {
@@ -162,56 +188,75 @@ void HostSession::DestroyViews() {
     win::PumpMessages();
 }
 
-hostscript::HostError HostSession::New(const std::optional<std::string>& file,
-                                       const std::optional<std::string>& type) {
-    std::optional<std::string> choice;
-    if (type) {
-        choice = PromptChoiceFor(*type);
-        if (!choice) {
-            return "unknown method type \"" + *type + "\" (single, custom, step or sampling)";
-        }
-    }
-    Close();
-    std::unique_ptr<CGenericDoc> document;
-    if (auto error = CreateDocument(document)) {
-        return error;
-    }
+void HostSession::Adopt(std::unique_ptr<CGenericDoc> document) {
+    CloseMethod();
     m_document = std::move(document);
-    m_document->SetTitle(file ? FileName(*file) : kUntitled);
     CreateViews();
-    if (choice) {
-        m_user.OnModal([caption = *choice](simuser::SimulatedUser& u, win::HWND) {
-            u.Click(caption);
-            u.Click("OK");
-        });
+    InitialUpdateViews();
+}
+
+base::Status HostSession::NewMethod(MethodType type, const std::optional<std::string>& file) {
+    auto made = CreateDocument();
+    if (!made.IsOk()) {
+        return made.GetStatus();
     }
+    std::unique_ptr<CGenericDoc> document = std::move(made).Value();
+    if (!m_plugin.NewDocumentOfType(*document, static_cast<int>(type))) {
+        return base::Status::Failure("cannot create a new method: " +
+                                     (document->GetErrorText().empty()
+                                          ? std::string("the plug-in cannot make one of the type")
+                                          : document->GetErrorText()));
+    }
+    document->SetTitle(file ? FileName(*file) : kUntitled);
+    if (file) {
+        document->SetPathName(*file);
+    }
+    m_lastType = type;
+    Adopt(std::move(document));
+    return {};
+}
+
+base::Result<std::optional<MethodType>> HostSession::AskMethodType() {
+    const auto asked = m_plugin.AskMethodType(static_cast<int>(m_lastType));
+    if (!asked.IsOk()) {
+        return asked.GetStatus();
+    }
+    if (!asked.Value()) {
+        return std::optional<MethodType>();
+    }
+    return std::optional<MethodType>(static_cast<MethodType>(*asked.Value()));
+}
+
+base::Status HostSession::NewMethodAsPluginAsks(const std::optional<std::string>& file) {
+    CloseMethod();
+    auto made = CreateDocument();
+    if (!made.IsOk()) {
+        return made.GetStatus();
+    }
+    m_document = std::move(made).Value();
+    m_document->SetTitle(file ? FileName(*file) : kUntitled);
+    // The plug-in looks at the document in front when it asks.
+    CreateViews();
     if (!m_document->OnNewDocument()) {
         const std::string reason = m_document->GetErrorText();
-        Close();
-        return "cannot create a new method: " + reason;
+        CloseMethod();
+        return base::Status::Failure("cannot create a new method: " + reason);
     }
     if (file) {
         m_document->SetPathName(*file);
     }
     InitialUpdateViews();
-    return std::nullopt;
+    return {};
 }
 
-hostscript::HostError HostSession::Open(const std::string& file) {
-    Close();
-    std::unique_ptr<CGenericDoc> document;
-    if (auto error = CreateDocument(document)) {
-        return error;
+base::Status HostSession::OpenMethod(const std::string& file) {
+    auto read = ReadDocument(file);
+    if (!read.IsOk()) {
+        return read.GetStatus();
     }
-    // The method comes from the file: the document is not yet any view's,
-    // so opening asks nothing of the person.
-    if (!document->OnOpenDocument(file)) {
-        return "cannot open " + file + ": " + document->GetErrorText();
-    }
-    m_document = std::move(document);
-    CreateViews();
-    InitialUpdateViews();
-    return std::nullopt;
+    // The open method goes only now that the new one was read.
+    Adopt(std::move(read).Value());
+    return {};
 }
 
 void HostSession::SetAuditReason(const std::optional<std::string>& reason) {
@@ -222,303 +267,155 @@ void HostSession::SetAuditReason(const std::optional<std::string>& reason) {
     }
 }
 
-hostscript::HostError HostSession::PrintFile(const std::string& file, std::string& text) {
-    std::unique_ptr<CGenericDoc> document;
-    if (auto error = CreateDocument(document)) {
-        return error;
+base::Result<std::string> HostSession::PrintFile(const std::string& file) {
+    auto read = ReadDocument(file);
+    if (!read.IsOk()) {
+        return read.GetStatus();
     }
-    if (!document->OnOpenDocument(file)) {
-        return "cannot open " + file + ": " + document->GetErrorText();
-    }
+    std::unique_ptr<CGenericDoc> document = std::move(read).Value();
     CGenericPrint print;
     document->Print(&print);
-    text = print.GetText();
     document->OnCloseDocument();
-    return std::nullopt;
+    return print.GetText();
 }
 
-hostscript::HostError HostSession::Inject() {
-    if (!m_document) {
-        return "no method is open";
+base::Status HostSession::SaveMethodTo(const CLumoraM48Method& method, const std::string& file) {
+    auto made = CreateDocument();
+    if (!made.IsOk()) {
+        return made.GetStatus();
     }
-    const int goOn = m_document->ValidateData(CGenericData::s_nValidateInject);
-    m_out << (goOn ? "inject: the method is validated and saved\n"
-                   : "inject: the injection does not go on\n");
-    return std::nullopt;
+    std::unique_ptr<CGenericDoc> document = std::move(made).Value();
+    CLumoraM48Method* held =
+        m_plugin.NewDocumentOfType(*document, 0) ? m_plugin.DocumentMethod(*document) : nullptr;
+    if (held == nullptr) {
+        return base::Status::Failure("the plug-in's document cannot hold the method");
+    }
+    *held = method;
+    const base::Status saved = document->OnSaveDocument(file)
+                                   ? base::Status()
+                                   : base::Status::Failure("cannot save " + file +
+                                                           (document->GetErrorText().empty()
+                                                                ? std::string()
+                                                                : ": " + document->GetErrorText()));
+    document->OnCloseDocument();
+    return saved;
 }
 
-hostscript::HostError HostSession::Save(const std::optional<std::string>& file) {
+base::Result<bool> HostSession::Inject() {
     if (!m_document) {
-        return "no method is open";
+        return base::Status::Failure("no method is open");
+    }
+    return m_document->ValidateData(CGenericData::s_nValidateInject) != 0;
+}
+
+base::Status HostSession::StoreActivePage() {
+    auto* view = afx::DynamicDowncast<CGenericPropertyView>(m_frame.GetActiveView());
+    if (view != nullptr && !view->StoreActivePage()) {
+        return base::Status::Failure(
+            "a field on the page being edited holds a value that is not accepted");
+    }
+    return {};
+}
+
+base::Status HostSession::SaveMethod(const std::optional<std::string>& file) {
+    if (!m_document) {
+        return base::Status::Failure("no method is open");
     }
     const std::string path = file ? *file : m_document->GetPathName();
     if (path.empty()) {
-        return "the method " + m_document->GetTitle() + " has no file name: save FILE";
+        return base::Status::Failure("the method " + m_document->GetTitle() +
+                                     " has no file name: save FILE");
     }
     if (!m_document->OnSaveDocument(path)) {
         const std::string reason = m_document->GetErrorText();
-        return "cannot save " + path + (reason.empty() ? std::string() : ": " + reason);
+        return base::Status::Failure("cannot save " + path +
+                                     (reason.empty() ? std::string() : ": " + reason));
     }
-    return std::nullopt;
+    // Every edit of the pages is in the file now.
+    ClearPageChanges();
+    return {};
 }
 
-hostscript::HostError HostSession::Close() {
+void HostSession::CloseMethod() {
     if (!m_document) {
-        return std::nullopt;
+        return;
     }
     // The data goes while the views still exist, so that it can tell them.
     m_document->OnCloseDocument();
     m_document.reset();
     DestroyViews();
     win::PumpMessages();
-    return std::nullopt;
 }
 
-hostscript::HostError HostSession::ShowView(const std::string& name) {
+const CLumoraM48Method* HostSession::GetMethod() const {
+    return m_document ? m_plugin.DocumentMethod(*m_document) : nullptr;
+}
+
+bool HostSession::HasChanges() const {
     if (!m_document) {
-        return "no method is open";
-    }
-    int index = -1;
-    if (name == "pump") {
-        index = 1;
-    } else if (name == "autosampler") {
-        index = 2;
-    } else if (name == "status") {
-        index = 3;
-    } else {
-        return "unknown view \"" + name + "\" (pump, autosampler or status)";
-    }
-    afx::CView* view = m_frame.GetView(index);
-    if (view == nullptr || !m_frame.SwitchView(view, true)) {
-        return "the " + name + " view cannot be shown";
-    }
-    return std::nullopt;
-}
-
-hostscript::HostError HostSession::Menu(const std::string& item) {
-    const auto [menu, id] = FindMenuItem(item);
-    if (menu == nullptr) {
-        return "no menu has an item \"" + item + "\"; the items are:\n" + DescribeMenus();
-    }
-    if (!menu->IsEnabled(id)) {
-        return "the menu item \"" + item + "\" is disabled";
-    }
-    menu->Invoke(id);
-    return std::nullopt;
-}
-
-hostscript::HostError HostSession::SetKernelRunning(bool running) {
-    if (running) {
-        m_kernel.Start();
-    } else {
-        m_kernel.Stop();
-    }
-    return std::nullopt;
-}
-
-std::optional<hostscript::KernelCall> HostSession::LastKernelRequest() {
-    if (m_kernel.Requests().empty()) {
-        return std::nullopt;
-    }
-    const KernelRequest& last = m_kernel.Requests().back();
-    return hostscript::KernelCall{last.name, last.parameters};
-}
-
-std::optional<hostscript::ProcessCall> HostSession::LastProcess() {
-    return m_processes.Last();
-}
-
-hostscript::HostError HostSession::RecordProcesses(bool on) {
-    if (on) {
-        m_processes.Install();
-    } else {
-        m_processes.Uninstall();
-    }
-    return std::nullopt;
-}
-
-std::optional<int> HostSession::ValidateMethod(int reason) {
-    if (m_frame.GetCommandMenus().empty()) {
-        return std::nullopt;
-    }
-    return m_frame.GetCommandMenus().front()->ValidateMethod(reason);
-}
-
-std::pair<CCommandMenu*, int> HostSession::FindMenuItem(const std::string& item) const {
-    std::optional<int> id;
-    if (item.size() > 1 && item[0] == '#') {
-        id = text::ParseInt(std::string_view(item).substr(1));
-    }
-    for (CCommandMenu* menu : m_frame.GetCommandMenus()) {
-        if (id) {
-            if (*id > 0 && menu->HasCommandHandler(*id)) {
-                return {menu, *id};
-            }
-        } else if (const int found = menu->FindItem(item)) {
-            return {menu, found};
-        }
-    }
-    return {nullptr, 0};
-}
-
-std::optional<bool> HostSession::IsMenuItemEnabled(const std::string& item) {
-    const auto [menu, id] = FindMenuItem(item);
-    if (menu == nullptr) {
-        return std::nullopt;
-    }
-    return menu->IsEnabled(id);
-}
-
-std::string HostSession::DescribeMenus() {
-    std::string out;
-    for (CCommandMenu* menu : m_frame.GetCommandMenus()) {
-        out += "menu " + menu->GetResourceName() + "\n";
-        for (const CCommandMenuItem& entry : menu->GetItems()) {
-            if (entry.IsSeparator()) {
-                continue;
-            }
-            out += "  \"" + entry.strCaption + "\" #" + std::to_string(entry.nID) +
-                   (menu->IsEnabled(entry.nID) ? "" : " [disabled]") + "\n";
-        }
-    }
-    return out;
-}
-
-hostscript::HostError HostSession::KernelSends(const std::vector<std::string>& words) {
-    if (words.empty()) {
-        return "usage: kernel status|mdstatus|block2d FIELD=VALUE ..., kernel mode N, kernel reset";
-    }
-    if (!m_kernel.IsRunning()) {
-        return "the instrument-control process is not running (kernel on)";
-    }
-    // The status view receives what the instrument sends.
-    afx::CView* view = m_frame.GetView(3);
-    if (m_document == nullptr || view == nullptr || !view->HasWindow()) {
-        return "no status view is open";
-    }
-    const win::HWND target = view->m_hWnd;
-    if (words[0] == "queue") {
-        if (words.size() < 2 || words[1] != "mdstatus") {
-            return "usage: kernel queue mdstatus FIELD=VALUE ...";
-        }
-        CMulDimStatusBlock next = m_lastBlock;
-        if (std::string error =
-                ApplyBlockFields(std::vector<std::string>(words.begin() + 2, words.end()), next);
-            !error.empty()) {
-            return error;
-        }
-        m_lastBlock = next;
-        m_queuedBlocks.push_back(next);
-        return std::nullopt;
-    }
-    // What was queued is on its way first.
-    for (const CMulDimStatusBlock& queued : m_queuedBlocks) {
-        m_postedBlocks.push_back(std::make_unique<CMulDimStatusBlock>(queued));
-        win::PostMessage(target, win::RegisterWindowMessage("Orvanta_LumoraMulDimStatusDirect"), 0,
-                         reinterpret_cast<win::LPARAM>(m_postedBlocks.back()->Data()));
-    }
-    m_queuedBlocks.clear();
-    const std::vector<std::string> fields(words.begin() + 1, words.end());
-    const std::string& what = words[0];
-    if (what != "run") {
-        m_kernel.StopTicking(); // a status the script gives ends a simulated run
-    }
-    if (what == "status") {
-        CInletSystemStatus next = m_lastStatus;
-        if (std::string error = ApplyStatusFields(fields, next); !error.empty()) {
-            return error;
-        }
-        m_lastStatus = next;
-        SendStatus();
-        return std::nullopt;
-    }
-    if (what == "run" && fields.empty()) {
-        return StartRun();
-    }
-    if (what == "mdstatus" || what == "block2d") {
-        CMulDimStatusBlock next = m_lastBlock;
-        if (std::string error = ApplyBlockFields(fields, next); !error.empty()) {
-            return error;
-        }
-        m_lastBlock = next;
-        const char* name = what == "mdstatus" ? "Orvanta_LumoraMulDimStatusDirect"
-                                              : "Orvanta_LumoraMulDimStatusDirect2DOnly";
-        win::SendMessage(target, win::RegisterWindowMessage(name), 0,
-                         reinterpret_cast<win::LPARAM>(m_lastBlock.Data()));
-        return std::nullopt;
-    }
-    if (what == "mode") {
-        const auto mode = fields.size() == 1 ? text::ParseInt(fields[0]) : std::nullopt;
-        if (!mode) {
-            return "usage: kernel mode N";
-        }
-        win::SendMessage(target,
-                         win::RegisterWindowMessage("Orvanta_LumoraMulDimStatusDirectPageUpdate"),
-                         static_cast<win::WPARAM>(*mode), 0);
-        return std::nullopt;
-    }
-    if (what == "reset" && fields.empty()) {
-        win::SendMessage(
-            target, win::RegisterWindowMessage("Orvanta_LumoraMulDimStatusDirectResetComms"), 0, 0);
-        return std::nullopt;
-    }
-    return "unknown kernel message \"" + what +
-           "\" (status, mdstatus, block2d, mode, reset or run)";
-}
-
-bool HostSession::SendStatus() {
-    afx::CView* view = m_frame.GetView(3);
-    if (view == nullptr || !view->HasWindow()) {
         return false;
     }
-    win::SendMessage(view->m_hWnd, WM_INLETKERNEL_SYSTEMSTATUS, 0,
-                     reinterpret_cast<win::LPARAM>(&m_lastStatus));
-    return true;
-}
-
-hostscript::HostError HostSession::StartRun() {
-    // The instrument gets the method as the host stores it.
-    CArchiveS stored;
-    if (!m_document->Serialize(stored) || !stored.IsOk()) {
-        return "the method cannot be handed to the instrument: " + stored.GetError();
+    if (m_document->IsModified()) {
+        return true;
     }
-    CArchiveS loading(stored.GetBuffer());
-    CLumoraM48Method method;
-    if (!method.Serialize(loading) || !loading.IsOk()) {
-        return "the instrument cannot read the method: " + loading.GetError();
-    }
-    m_run = SimulatedRun::For(method, m_plugin);
-    m_runStart = win::ClockNow();
-    const auto tick = [this] {
-        const float minutes = static_cast<float>(win::ClockNow() - m_runStart) / 60000.0f;
-        m_lastStatus = m_run->StatusAt(minutes, m_lastStatus);
-        SendStatus();
-        if (m_lastStatus.GetRunning() == 0) {
-            m_kernel.StopTicking();
+    for (afx::CView* view : m_frame.GetViewList()) {
+        const auto* tabbed = afx::DynamicDowncast<CGenericPropertyView>(view);
+        for (int i = 0; tabbed != nullptr && i < tabbed->GetPageCount(); ++i) {
+            if (const CGenericPropertyPage* page = tabbed->GetPage(i);
+                page != nullptr && page->IsModified()) {
+                return true;
+            }
         }
-    };
-    tick();
-    if (m_lastStatus.GetRunning() != 0) {
-        m_kernel.StartTicking(tick, kRunStatusPeriodMs);
     }
-    return std::nullopt;
+    return false;
 }
 
-std::optional<int> HostSession::AskHelp(int selector) {
-    afx::CView* view = m_frame.GetActiveView();
-    if (view == nullptr || !view->HasWindow()) {
+void HostSession::ClearPageChanges() {
+    for (afx::CView* view : m_frame.GetViewList()) {
+        auto* tabbed = afx::DynamicDowncast<CGenericPropertyView>(view);
+        for (int i = 0; tabbed != nullptr && i < tabbed->GetPageCount(); ++i) {
+            if (CGenericPropertyPage* page = tabbed->GetPage(i)) {
+                page->SetModified(false);
+            }
+        }
+    }
+}
+
+std::optional<std::string> HostSession::PrintDocument() const {
+    if (!m_document) {
         return std::nullopt;
     }
-    return static_cast<int>(
-        win::SendMessage(view->m_hWnd, WM_WINDOWHELP, win::HELP_CONTEXT, selector));
+    CGenericPrint print;
+    m_document->Print(&print);
+    return print.GetText();
 }
 
-hostscript::HostError HostSession::SetSharedStatus(int item, int value) {
-    QXStatusSetInt(item, value);
+afx::CView* HostSession::GetView(ViewKind kind) const {
+    return m_frame.GetView(IndexOf(kind));
+}
+
+std::optional<ViewKind> HostSession::GetActiveViewKind() const {
+    const afx::CView* active = m_frame.GetActiveView();
+    for (const ViewKind kind : {ViewKind::Pump, ViewKind::Autosampler, ViewKind::Status}) {
+        if (active != nullptr && GetView(kind) == active) {
+            return kind;
+        }
+    }
     return std::nullopt;
 }
 
-win::HWND HostSession::ActiveSurface() {
+base::Status HostSession::ShowView(ViewKind kind) {
+    if (!m_document) {
+        return base::Status::Failure("no method is open");
+    }
+    afx::CView* view = GetView(kind);
+    if (view == nullptr || !m_frame.SwitchView(view, true)) {
+        return base::Status::Failure(std::string("the ") + NameOf(kind) + " view cannot be shown");
+    }
+    return {};
+}
+
+win::HWND HostSession::ActiveSurface() const {
     afx::CView* view = m_frame.GetActiveView();
     if (view == nullptr) {
         return {};
@@ -532,18 +429,88 @@ win::HWND HostSession::ActiveSurface() {
     return view->m_hWnd;
 }
 
-win::HWND HostSession::ActiveView() {
+win::HWND HostSession::ActiveView() const {
     afx::CView* view = m_frame.GetActiveView();
     return view != nullptr ? view->m_hWnd : win::HWND{};
 }
 
-std::optional<std::string> HostSession::PrintDocument() const {
-    if (!m_document) {
+std::optional<int> HostSession::AskHelp(int selector) {
+    afx::CView* view = m_frame.GetActiveView();
+    if (view == nullptr || !view->HasWindow()) {
         return std::nullopt;
     }
-    CGenericPrint print;
-    m_document->Print(&print);
-    return print.GetText();
+    return static_cast<int>(
+        win::SendMessage(view->m_hWnd, WM_WINDOWHELP, win::HELP_CONTEXT, selector));
+}
+
+CCommandMenu* HostSession::MenuOf(int id) const {
+    if (id <= 0) {
+        return nullptr;
+    }
+    for (CCommandMenu* menu : m_frame.GetCommandMenus()) {
+        for (const CCommandMenuItem& item : menu->GetItems()) {
+            if (!item.IsSeparator() && item.nID == id) {
+                return menu;
+            }
+        }
+        if (menu->HasCommandHandler(id)) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<bool> HostSession::IsMenuItemEnabled(int id) const {
+    CCommandMenu* menu = MenuOf(id);
+    if (menu == nullptr) {
+        return std::nullopt;
+    }
+    return menu->IsEnabled(id);
+}
+
+base::Status HostSession::InvokeMenuItem(int id) {
+    CCommandMenu* menu = MenuOf(id);
+    if (menu == nullptr) {
+        return base::Status::Failure("no menu has the command #" + std::to_string(id));
+    }
+    if (!menu->IsEnabled(id)) {
+        return base::Status::Failure("the command #" + std::to_string(id) + " is disabled");
+    }
+    menu->Invoke(id);
+    return {};
+}
+
+std::optional<int> HostSession::ValidateMethod(int reason) {
+    if (m_frame.GetCommandMenus().empty()) {
+        return std::nullopt;
+    }
+    return m_frame.GetCommandMenus().front()->ValidateMethod(reason);
+}
+
+void HostSession::SetSharedStatus(int item, int value) {
+    QXStatusSetInt(item, value);
+}
+
+base::Status HostSession::StartRun() {
+    if (!m_document) {
+        return base::Status::Failure("no method is open");
+    }
+    if (base::Status stored = StoreActivePage(); !stored.IsOk()) {
+        return stored;
+    }
+    const CLumoraM48Method* method = GetMethod();
+    if (method == nullptr) {
+        return base::Status::Failure("the method cannot be handed to the instrument");
+    }
+    return m_instrument.StartRun(*method, m_plugin);
+}
+
+void HostSession::RecordProcesses(bool on) {
+    if (on) {
+        m_processes.Install();
+    } else {
+        m_processes.Uninstall();
+    }
 }
 
 } // namespace hostapp

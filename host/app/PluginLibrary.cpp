@@ -20,31 +20,30 @@ std::string PluginLibrary::DefaultPath() {
     return (dir / "liblumora_m48.so").string();
 }
 
-bool PluginLibrary::Load(std::string& error) {
+base::Status PluginLibrary::Load() {
     if (m_handle != nullptr) {
-        return true;
+        return {};
     }
     const std::string path = DefaultPath();
     m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
     if (m_handle == nullptr) {
         const char* reason = dlerror();
-        error = "cannot load the instrument plug-in " + path + ": " +
-                (reason != nullptr ? reason : "unknown reason");
-        return false;
+        return base::Status::Failure("cannot load the instrument plug-in " + path + ": " +
+                                     (reason != nullptr ? reason : "unknown reason"));
     }
     if (GetDocumentClass() == nullptr) {
-        error = path + " is not the instrument plug-in: it has no document class";
-        return false;
+        return base::Status::Failure(path +
+                                     " is not the instrument plug-in: it has no document class");
     }
-    return true;
+    return {};
+}
+
+void* PluginLibrary::Symbol(const char* name) const {
+    return m_handle != nullptr ? dlsym(m_handle, name) : nullptr;
 }
 
 PluginLibrary::ClassGetter PluginLibrary::Getter(const char* name) const {
-    if (m_handle == nullptr) {
-        return nullptr;
-    }
-    void* symbol = dlsym(m_handle, name);
-    return reinterpret_cast<ClassGetter>(symbol);
+    return reinterpret_cast<ClassGetter>(Symbol(name));
 }
 
 const afx::CRuntimeClass* PluginLibrary::GetDocumentClass() const {
@@ -58,30 +57,43 @@ const afx::CRuntimeClass* PluginLibrary::GetPumpViewClass() const {
 }
 
 void PluginLibrary::UpdateViewsList(CGenericFrame& frame) const {
-    if (m_handle == nullptr) {
-        return;
-    }
     using Updater = void (*)(CGenericFrame*);
-    if (auto update = reinterpret_cast<Updater>(dlsym(m_handle, "UpdateViewsList"))) {
+    if (auto update = reinterpret_cast<Updater>(Symbol("UpdateViewsList"))) {
         update(&frame);
     }
+}
+
+// The plug-in's method exports (plugin/core/MethodExports.h).
+CLumoraM48Method* PluginLibrary::DocumentMethod(CGenericDoc& document) const {
+    using MethodOf = CLumoraM48Method* (*)(CGenericDoc*);
+    auto get = reinterpret_cast<MethodOf>(Symbol("GetLumoraM48DocumentMethod"));
+    return get != nullptr ? get(&document) : nullptr;
+}
+
+bool PluginLibrary::NewDocumentOfType(CGenericDoc& document, int choice) const {
+    using Maker = int (*)(CGenericDoc*, int);
+    auto make = reinterpret_cast<Maker>(Symbol("NewLumoraM48DocumentOfType"));
+    return make != nullptr && make(&document, choice) != 0;
+}
+
+base::Result<std::optional<int>> PluginLibrary::AskMethodType(int proposed) const {
+    using Prompt = int (*)(int);
+    auto ask = reinterpret_cast<Prompt>(Symbol("AskLumoraM48MethodType"));
+    if (ask == nullptr) {
+        return base::Status::Failure("the plug-in has no method-type prompt");
+    }
+    const int choice = ask(proposed);
+    return choice < 0 ? std::optional<int>() : std::optional<int>(choice);
 }
 
 bool PluginLibrary::ExpandMethod(const CLumoraM48Method& method, CGradientTable& firstDim,
                                  CGradientTable& secondDim, CEventTable& events,
                                  float& runTime) const {
-    if (m_handle == nullptr) {
-        return false;
-    }
     // The plug-in's ExpandLumoraM48Method (plugin/multidim/ExpansionExport.h).
     using Expander =
         int (*)(const CLumoraM48Method*, CGradientTable*, CGradientTable*, CEventTable*, float*);
-    auto expand = reinterpret_cast<Expander>(dlsym(m_handle, "ExpandLumoraM48Method"));
+    auto expand = reinterpret_cast<Expander>(Symbol("ExpandLumoraM48Method"));
     return expand != nullptr && expand(&method, &firstDim, &secondDim, &events, &runTime) != 0;
-}
-
-void* PluginLibrary::Symbol(const char* name) const {
-    return m_handle != nullptr ? dlsym(m_handle, name) : nullptr;
 }
 
 std::optional<PageTimetable> PluginLibrary::GetPageTimetable(win::HWND page) const {

@@ -7,11 +7,13 @@
 #include "platform/methodlib/CGradientTable.h"
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/win/Types.h"
+#include "platform/base/Status.h"
 
 #include <optional>
 #include <string>
 
 class CEventTable;
+class CGenericDoc;
 class CGenericFrame;
 
 namespace hostapp {
@@ -41,8 +43,8 @@ public:
     PluginLibrary& operator=(const PluginLibrary&) = delete;
 
     // Loads the plug-in: the file named by LUMORA_PLUGIN when set, else
-    // liblumora_m48.so beside the running program. False with the reason.
-    bool Load(std::string& error);
+    // liblumora_m48.so beside the running program.
+    base::Status Load();
     bool IsLoaded() const { return m_handle != nullptr; }
 
     const afx::CRuntimeClass* GetDocumentClass() const;
@@ -69,6 +71,18 @@ public:
     // page of a method view, the plug-in is not loaded or exports no such
     // function.
     std::optional<CLumoraM48Method> GetWorkingMethod(win::HWND page) const;
+    // The method the document holds, as the plug-in's method data object
+    // keeps it; null for a document of another kind or when the plug-in
+    // exports no such function. The method stays the document's.
+    CLumoraM48Method* DocumentMethod(CGenericDoc& document) const;
+    // Makes the document a new method of the method-type prompt's choice
+    // (0 Single Dimension, 1 Custom Two Dimension, 2 Step, 3 Sampling)
+    // without asking anybody; false when the plug-in cannot.
+    bool NewDocumentOfType(CGenericDoc& document, int choice) const;
+    // Shows the plug-in's method-type prompt with the choice proposed: the
+    // person's choice, nullopt when the person cancelled it; a failure when
+    // the plug-in has no prompt.
+    base::Result<std::optional<int>> AskMethodType(int proposed) const;
 
     static std::string DefaultPath();
 

@@ -22,7 +22,7 @@ win::ProcessResult ProcessRecorder::Start(const win::ProcessRequest& request) {
         m_out << ' ' << arg;
     }
     m_out << '\n';
-    m_last = hostscript::ProcessCall{request.program, request.args};
+    m_last = request;
     return {true, 0, {}};
 }
 

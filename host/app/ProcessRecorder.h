@@ -3,8 +3,6 @@
 // plate tool) are reported and remembered instead of opening windows.
 #pragma once
 
-#include "host/script/ScriptHost.h"
-
 #include "platform/win/Process.h"
 
 #include <optional>
@@ -27,11 +25,12 @@ public:
     // Prints "process: PROGRAM ARGUMENTS" and answers that it started.
     win::ProcessResult Start(const win::ProcessRequest& request) override;
 
-    const std::optional<hostscript::ProcessCall>& Last() const { return m_last; }
+    // The last program asked for, as it was asked.
+    const std::optional<win::ProcessRequest>& Last() const { return m_last; }
 
 private:
     std::ostream& m_out;
-    std::optional<hostscript::ProcessCall> m_last;
+    std::optional<win::ProcessRequest> m_last;
     bool m_installed = false;
     win::ProcessLauncher* m_previous = nullptr;
 };

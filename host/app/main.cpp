@@ -2,13 +2,14 @@
 // instrument plug-in and runs one command: new, show, config or script; or
 // one on methods as records (export, import, diff, history).
 #include "host/app/CommandLine.h"
-#include "host/app/HostSession.h"
+#include "host/app/ScriptSession.h"
 #include "host/script/ConfigValue.h"
 #include "host/script/ScriptRunner.h"
 
 #include "host/records/RecordCommands.h"
 
 #include "platform/hostlibs/document/CGenericDoc.h"
+#include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/storage/Registry.h"
 #include "platform/win/UserInterface.h"
@@ -61,20 +62,30 @@ std::string NewMethodPath(const std::string& file) {
     return std::filesystem::path(file).has_extension() ? file : file + ".l48";
 }
 
-int RunNew(hostapp::HostSession& host, const hostapp::Command& c) {
+records::CommandOptions RecordOptions(const hostapp::Command& c) {
+    records::CommandOptions options;
+    options.m_bForce = c.force;
+    options.m_bJson = c.json;
+    const std::optional<std::int32_t> loop = storage::Registry().ReadInt(
+        "Inlets\\InletKernel\\LumoraM48Control\\Configuration\\Loop Size");
+    options.m_fLoopSize = static_cast<float>(loop.value_or(50));
+    return options;
+}
+
+int RunNew(hostapp::ScriptSession& host, const hostapp::Command& c) {
     const std::string path = NewMethodPath(c.args[0]);
     std::error_code error;
     if (!c.force && std::filesystem::exists(path, error)) {
         return Error(path + " exists already; give --force to replace it");
     }
-    if (auto failure = host.New(path, c.type.value_or("single"))) {
-        return Error(*failure);
+    if (const base::Status made = host.New(path, c.type.value_or("single")); !made.IsOk()) {
+        return Error(made.Message());
     }
-    host.SetAuditReason(c.reason);
-    if (auto failure = host.Save(std::nullopt)) {
-        return Error(*failure);
+    host.Session().SetAuditReason(c.reason);
+    if (const base::Status saved = host.Save(std::nullopt); !saved.IsOk()) {
+        return Error(saved.Message());
     }
-    std::cout << "created " << host.GetDocument()->GetPathName() << '\n';
+    std::cout << "created " << host.Session().GetDocument()->GetPathName() << '\n';
     return 0;
 }
 
@@ -106,19 +117,35 @@ std::string NotARegularFile(const std::string& path, const char* what) {
     return {};
 }
 
-int RunShow(hostapp::HostSession& host, const hostapp::Command& c) {
+int RunShow(hostapp::ScriptSession& host, const hostapp::Command& c) {
     if (const std::string error = NotARegularFile(c.args[0], "method"); !error.empty()) {
         return Error(error);
     }
-    std::string text;
-    if (auto error = host.PrintFile(c.args[0], text)) {
-        return Error(*error);
+    const base::Result<std::string> text = host.Session().PrintFile(c.args[0]);
+    if (!text.IsOk()) {
+        return Error(text.Message());
     }
-    std::cout << text;
+    std::cout << text.Value();
     return 0;
 }
 
-int RunScript(hostapp::HostSession& host, simuser::SimulatedUser& user, const hostapp::Command& c) {
+// import: the method read from JSON is saved through the document's secure
+// save, as a save in the editor is.
+int RunImport(hostapp::ScriptSession& host, const hostapp::Command& c) {
+    const records::CommandOptions options = RecordOptions(c);
+    // Nobody answers a reason prompt here: a trail that asks for a reason
+    // takes the one given, or refuses the import.
+    host.Session().SetAuditReason(c.reason);
+    return records::ImportCommand(
+        c.args[0], c.args[1], options,
+        [&host](const CLumoraM48Method& method, const std::string& path) {
+            return host.Session().SaveMethodTo(method, path);
+        },
+        std::cout, std::cerr);
+}
+
+int RunScript(hostapp::ScriptSession& host, const hostapp::Command& c) {
+    simuser::SimulatedUser& user = host.User();
     if (const std::string error = NotARegularFile(c.args[0], "script"); !error.empty()) {
         return Error(error);
     }
@@ -131,9 +158,7 @@ int RunScript(hostapp::HostSession& host, simuser::SimulatedUser& user, const ho
     if (in.bad()) {
         return Error("cannot read the script " + c.args[0] + ": " + std::strerror(errno));
     }
-    if (auto error = host.RecordProcesses(true)) {
-        return Error(*error);
-    }
+    host.Session().RecordProcesses(true);
     hostscript::ScriptRunner runner(host, user, std::cout);
     const hostscript::ScriptResult result = runner.RunText(text.str());
     if (!result.ok) {
@@ -143,20 +168,12 @@ int RunScript(hostapp::HostSession& host, simuser::SimulatedUser& user, const ho
     return 0;
 }
 
-// The commands on methods as records need no plug-in.
+// The commands on methods as records need no plug-in (import saves through
+// the host's document, RunImport).
 int RunRecords(const hostapp::Command& c) {
-    records::CommandOptions options;
-    options.m_bForce = c.force;
-    options.m_bJson = c.json;
-    options.m_strReason = c.reason;
-    const std::optional<std::int32_t> loop = storage::Registry().ReadInt(
-        "Inlets\\InletKernel\\LumoraM48Control\\Configuration\\Loop Size");
-    options.m_fLoopSize = static_cast<float>(loop.value_or(50));
+    const records::CommandOptions options = RecordOptions(c);
     if (c.name == "export") {
         return records::ExportCommand(c.args[0], c.output, options, std::cout, std::cerr);
-    }
-    if (c.name == "import") {
-        return records::ImportCommand(c.args[0], c.args[1], options, std::cout, std::cerr);
     }
     if (c.name == "diff") {
         return records::DiffCommand(c.args[0], c.args[1], options, std::cout, std::cerr);
@@ -168,39 +185,45 @@ int Run(const hostapp::Command& c) {
     if (c.name == "config") {
         return RunConfig(c);
     }
-    if (c.name == "export" || c.name == "import" || c.name == "diff" || c.name == "history") {
+    if (c.name == "export" || c.name == "diff" || c.name == "history") {
         return RunRecords(c);
     }
-    simuser::SimulatedUser user;
-    user.SetFailureHandler([](const std::string& failure) { Error(failure); });
-    if (c.name != "script") {
-        // Nobody answers on the command line: what a box says is printed
-        // and its default answer taken, as a person pressing Enter would.
-        user.SetBoxFallback([](simuser::SimulatedUser&, const win::MessageBoxRequest& box) {
-            std::cerr << "lumora-host: the editor says: " << box.text << '\n';
-            return box.defaultButton;
-        });
-    }
     int rc = 0;
+    bool failed = false;
+    bool problem = false;
     {
-        hostapp::HostSession host(user, std::cout);
-        std::string error;
-        if (!host.Start(error)) {
-            return Error(error);
+        hostapp::ScriptSession host(std::cout);
+        simuser::SimulatedUser& user = host.User();
+        user.SetFailureHandler([](const std::string& failure) { Error(failure); });
+        if (c.name != "script") {
+            // Nobody answers on the command line: what a box says is printed
+            // and its default answer taken, as a person pressing Enter would.
+            user.SetBoxFallback([](simuser::SimulatedUser&, const win::MessageBoxRequest& box) {
+                std::cerr << "lumora-host: the editor says: " << box.text << '\n';
+                return box.defaultButton;
+            });
+        }
+        if (const base::Status started = host.Start(); !started.IsOk()) {
+            return Error(started.Message());
         }
         if (c.name == "new") {
             rc = RunNew(host, c);
         } else if (c.name == "show") {
             rc = RunShow(host, c);
+        } else if (c.name == "import") {
+            rc = RunImport(host, c);
         } else {
-            rc = RunScript(host, user, c);
+            rc = RunScript(host, c);
         }
+        host.Session().CloseMethod();
+        failed = user.FailureCount() > 0;
+        problem = ShowedAProblem(user);
     }
     win::DestroyAllWindows();
-    if (rc == 0 && user.FailureCount() > 0) {
+    if (rc == 0 && failed) {
         rc = 1;
     }
-    if (rc == 0 && c.name != "script" && ShowedAProblem(user)) {
+    if (rc == 0 && c.name != "script" && problem) {
         std::cerr << "lumora-host: the editor reported a problem (above)\n";
         rc = 1;
     }

@@ -50,11 +50,11 @@ bool Text(const Json& object, const char* key, std::string& out) {
 // A record from its line, its hash checked; false for a line that is not
 // a whole record or whose hash does not match it.
 bool ParseRecord(const std::string& line, AuditRecord& record, bool& hashMatches) {
-    Json object;
-    std::string ignored;
-    if (!ParseJson(line, object, ignored) || !object.is_object()) {
+    const base::Result<Json> parsed = ParseJson(line);
+    if (!parsed.IsOk() || !parsed.Value().is_object()) {
         return false;
     }
+    Json object = parsed.Value();
     const auto sequence = object.find("sequence");
     const auto changes = object.find("changes");
     const auto before = object.find("checksumBefore");
@@ -144,11 +144,11 @@ std::vector<std::string> SplitLines(const std::string& text, bool& lastIsWhole) 
 
 // The sequence number a line holds, or 0.
 int SequenceOf(const std::string& line) {
-    Json object;
-    std::string ignored;
-    if (!ParseJson(line, object, ignored) || !object.is_object()) {
+    const base::Result<Json> parsed = ParseJson(line);
+    if (!parsed.IsOk() || !parsed.Value().is_object()) {
         return 0;
     }
+    Json object = parsed.Value();
     const auto sequence = object.find("sequence");
     return sequence != object.end() && sequence->is_number_integer() ? sequence->get<int>() : 0;
 }
@@ -228,46 +228,42 @@ TrailCheck CheckAuditTrail(const std::string& text) {
     return check;
 }
 
-bool ReadAuditTrail(const std::string& trailPath, TrailCheck& check, std::string& error) {
+base::Result<TrailCheck> ReadAuditTrail(const std::string& trailPath) {
     const auto read = base::ReadFileBytes(trailPath);
     if (!read.IsOk()) {
-        error = "cannot read the audit trail " + trailPath + ": " + read.Message();
-        return false;
+        return base::Status::Failure("cannot read the audit trail " + trailPath + ": " +
+                                     read.Message());
     }
-    check = CheckAuditTrail(read.Value().value_or(std::string()));
-    return true;
+    return CheckAuditTrail(read.Value().value_or(std::string()));
 }
 
-bool AppendAuditRecord(const std::string& trailPath, AuditRecord record, std::uint64_t& sizeBefore,
-                       std::string& error) {
+base::Result<std::uint64_t> AppendAuditRecord(const std::string& trailPath, AuditRecord record) {
     const std::string what = "the audit trail " + trailPath;
     struct stat info {};
     if (::stat(trailPath.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) {
-            error = what + " is not a regular file (a directory, a pipe or a device)";
-            return false;
+            return base::Status::Failure(
+                what + " is not a regular file (a directory, a pipe or a device)");
         }
         // As for the method file: no write permission for the owner is
         // read-only, for root too.
         if ((info.st_mode & S_IWUSR) == 0 ||
             (::access(trailPath.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS))) {
-            error = what + " is read-only";
-            return false;
+            return base::Status::Failure(what + " is read-only");
         }
     }
     const int fd = ::open(trailPath.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = "cannot write " + what + ": " + SystemReason(errno);
-        return false;
+        return base::Status::Failure("cannot write " + what + ": " + SystemReason(errno));
     }
     // Only the last record is read: a save costs the same however long the
     // trail has grown.
     std::string last;
     std::uint64_t size = 0;
     if (!ReadLastLine(fd, last, size)) {
-        error = "cannot read " + what + ": " + SystemReason(errno);
+        const std::string reason = SystemReason(errno);
         ::close(fd);
-        return false;
+        return base::Status::Failure("cannot read " + what + ": " + reason);
     }
     record.m_nSequence = 1;
     record.m_strPrevious = FirstPreviousHash();
@@ -275,43 +271,39 @@ bool AppendAuditRecord(const std::string& trailPath, AuditRecord record, std::ui
         AuditRecord previous;
         bool hashMatches = false;
         if (last.empty() || last.back() != '\n') {
-            error = what + " is damaged: its last record is incomplete";
             ::close(fd);
-            return false;
+            return base::Status::Failure(what + " is damaged: its last record is incomplete");
         }
         last.pop_back();
         if (!ParseRecord(last, previous, hashMatches)) {
-            error = what + " is damaged: its last line is not a record";
             ::close(fd);
-            return false;
+            return base::Status::Failure(what + " is damaged: its last line is not a record");
         }
         record.m_nSequence = previous.m_nSequence + 1;
         record.m_strPrevious = previous.m_strHash;
     }
     const std::string line = AuditRecordLine(record) + "\n";
-    sizeBefore = size;
+    const std::uint64_t sizeBefore = size;
     if (!WriteAll(fd, line) || ::fsync(fd) != 0) {
         const int reason = errno;
         const int cut = ::ftruncate(fd, static_cast<off_t>(sizeBefore));
         ::close(fd);
-        error = "cannot write " + what + ": " + SystemReason(reason) +
-                (cut != 0 ? " (and the part written could not be taken back)" : "");
-        return false;
+        return base::Status::Failure(
+            "cannot write " + what + ": " + SystemReason(reason) +
+            (cut != 0 ? " (and the part written could not be taken back)" : ""));
     }
     if (::close(fd) != 0) {
-        error = "cannot write " + what + ": " + SystemReason(errno);
-        return false;
+        return base::Status::Failure("cannot write " + what + ": " + SystemReason(errno));
     }
-    return true;
+    return sizeBefore;
 }
 
-bool RemoveLastAppend(const std::string& trailPath, std::uint64_t sizeBefore, std::string& error) {
+base::Status RemoveLastAppend(const std::string& trailPath, std::uint64_t sizeBefore) {
     if (::truncate(trailPath.c_str(), static_cast<off_t>(sizeBefore)) != 0) {
-        error = "cannot take back the last record of the audit trail " + trailPath + ": " +
-                SystemReason(errno);
-        return false;
+        return base::Status::Failure("cannot take back the last record of the audit trail " +
+                                     trailPath + ": " + SystemReason(errno));
     }
-    return true;
+    return {};
 }
 
 } // namespace records

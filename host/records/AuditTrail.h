@@ -22,6 +22,8 @@
 // printed report).
 #pragma once
 
+#include "platform/base/Status.h"
+
 #include "host/records/Json.h"
 
 #include <cstdint>
@@ -64,9 +66,9 @@ struct TrailCheck {
 // records).
 TrailCheck CheckAuditTrail(const std::string& text);
 
-// Reads and checks the trail at trailPath; false with error when it cannot
-// be read (a missing trail is an intact one of no records).
-bool ReadAuditTrail(const std::string& trailPath, TrailCheck& check, std::string& error);
+// Reads and checks the trail at trailPath; a failure when it cannot be read
+// (a missing trail is an intact one of no records).
+base::Result<TrailCheck> ReadAuditTrail(const std::string& trailPath);
 
 // The hash a first record names as its previous one.
 std::string FirstPreviousHash();
@@ -74,13 +76,12 @@ std::string FirstPreviousHash();
 // Appends one record as the next of the trail at trailPath (created when
 // missing): its sequence and previous hash follow the trail's last record.
 // The trail's last line must be a whole record; a trail that is read-only,
-// not a regular file or cannot be written is refused. sizeBefore is the
-// trail's size before, for RemoveLastAppend. Nothing is written on failure.
-bool AppendAuditRecord(const std::string& trailPath, AuditRecord record, std::uint64_t& sizeBefore,
-                       std::string& error);
+// not a regular file or cannot be written is refused. Answers the trail's
+// size before, for RemoveLastAppend. Nothing is written on failure.
+base::Result<std::uint64_t> AppendAuditRecord(const std::string& trailPath, AuditRecord record);
 
 // Takes back the record AppendAuditRecord wrote (the save it recorded did
 // not happen): the trail is cut back to sizeBefore.
-bool RemoveLastAppend(const std::string& trailPath, std::uint64_t sizeBefore, std::string& error);
+base::Status RemoveLastAppend(const std::string& trailPath, std::uint64_t sizeBefore);
 
 } // namespace records

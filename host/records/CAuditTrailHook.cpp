@@ -57,24 +57,42 @@ std::string UtcNow() {
 // The changes a save makes: from the old method (a new file: from a new
 // method's defaults); null when the old bytes are no method.
 records::Json ChangesOf(const SecureSaveEvent& event, const CLumoraM48Method& after) {
-    CLumoraM48Method before;
-    std::string ignored;
-    if (event.m_OldBytes && !records::MethodFromStoredBytes(*event.m_OldBytes, before, ignored)) {
+    if (!event.m_OldBytes) {
+        return records::ChangesJson(records::DiffMethods(CLumoraM48Method(), after));
+    }
+    const base::Result<CLumoraM48Method> before = records::MethodFromStoredBytes(*event.m_OldBytes);
+    if (!before.IsOk()) {
         return records::Json();
     }
-    return records::ChangesJson(records::DiffMethods(before, after));
+    return records::ChangesJson(records::DiffMethods(before.Value(), after));
 }
 
 } // namespace
 
-CAuditTrailHook::CAuditTrailHook() {
-    SetSecureSaveHook(this);
-}
+CAuditTrailHook::CAuditTrailHook() = default;
 
 CAuditTrailHook::~CAuditTrailHook() {
-    if (GetSecureSaveHook() == this) {
-        SetSecureSaveHook(nullptr);
+    Uninstall();
+}
+
+void CAuditTrailHook::Install() {
+    if (m_bInstalled) {
+        return;
     }
+    m_pPrevious = GetSecureSaveHook();
+    SetSecureSaveHook(this);
+    m_bInstalled = true;
+}
+
+void CAuditTrailHook::Uninstall() {
+    if (!m_bInstalled) {
+        return;
+    }
+    if (GetSecureSaveHook() == this) {
+        SetSecureSaveHook(m_pPrevious);
+    }
+    m_pPrevious = nullptr;
+    m_bInstalled = false;
 }
 
 bool CAuditTrailHook::IsTrailOn() {
@@ -102,11 +120,11 @@ std::string CAuditTrailHook::BeforeSave(const SecureSaveEvent& event) {
     if (!IsTrailOn()) {
         return {};
     }
-    CLumoraM48Method after;
-    std::string error;
-    if (!records::MethodFromStoredBytes(event.m_strNewBytes, after, error)) {
-        return "the audit trail cannot record the save: " + error;
+    const base::Result<CLumoraM48Method> read = records::MethodFromStoredBytes(event.m_strNewBytes);
+    if (!read.IsOk()) {
+        return "the audit trail cannot record the save: " + read.Message();
     }
+    const CLumoraM48Method& after = read.Value();
     records::AuditRecord record;
     if (IsReasonRequired()) {
         const std::optional<std::string> reason =
@@ -130,11 +148,11 @@ std::string CAuditTrailHook::BeforeSave(const SecureSaveEvent& event) {
     }
     record.m_strChecksumAfter = records::Sha256Hex(event.m_strNewBytes);
     record.m_Changes = ChangesOf(event, after);
-    std::uint64_t sizeBefore = 0;
-    if (!records::AppendAuditRecord(trail, record, sizeBefore, error)) {
-        return error + "; the method was not saved";
+    const base::Result<std::uint64_t> sizeBefore = records::AppendAuditRecord(trail, record);
+    if (!sizeBefore.IsOk()) {
+        return sizeBefore.Message() + "; the method was not saved";
     }
-    m_Pending = Pending{trail, sizeBefore, std::move(lock.Value())};
+    m_Pending = Pending{trail, sizeBefore.Value(), std::move(lock.Value())};
     return {};
 }
 
@@ -147,8 +165,9 @@ void CAuditTrailHook::AfterSave(const SecureSaveEvent& event, bool written) {
     const auto now = base::ReadFileBytes(event.m_strPath);
     const bool replaced = written || (now.IsOk() && now.Value() == event.m_strNewBytes);
     if (!replaced) {
-        std::string ignored;
-        records::RemoveLastAppend(m_Pending->m_strTrail, m_Pending->m_nSizeBefore, ignored);
+        // A record that cannot be taken back shows as a record of a save
+        // the file does not match (history says so).
+        records::RemoveLastAppend(m_Pending->m_strTrail, m_Pending->m_nSizeBefore).IsOk();
     }
     m_Pending.reset();
 }

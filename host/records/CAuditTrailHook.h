@@ -1,5 +1,5 @@
-// The audit trail of secure saves: installed as the process's secure-save
-// hook (SecureSaveHook.h), it appends one record (AuditTrail.h) to the
+// The audit trail of secure saves: once installed as the process's
+// secure-save hook (SecureSaveHook.h, Install), it appends one record (AuditTrail.h) to the
 // trail beside the method before the file is replaced, and takes it back
 // when the file could not be written. A trail that cannot be appended to
 // fails the save with the reason: a method is never saved without its
@@ -38,11 +38,18 @@ public:
     // Asks the reason; nullopt when the person gave none (cancelled).
     using ReasonPrompt = std::function<std::optional<std::string>()>;
 
-    // Installs itself as the process's hook; the destructor removes it.
+    // Constructing one installs nothing; the destructor uninstalls it.
     CAuditTrailHook();
     ~CAuditTrailHook() override;
     CAuditTrailHook(const CAuditTrailHook&) = delete;
     CAuditTrailHook& operator=(const CAuditTrailHook&) = delete;
+
+    // From Install on, every secure save of the process goes through this
+    // trail, until Uninstall (or the destructor) puts the hook back that
+    // was installed before.
+    void Install();
+    void Uninstall();
+    bool IsInstalled() const { return m_bInstalled; }
 
     // Without a prompt a save that needs a reason fails.
     void SetReasonPrompt(ReasonPrompt prompt) { m_ReasonPrompt = std::move(prompt); }
@@ -58,6 +65,8 @@ public:
 
 private:
     ReasonPrompt m_ReasonPrompt;
+    bool m_bInstalled = false;
+    ISecureSaveHook* m_pPrevious = nullptr;
     // The record appended for the save under way.
     struct Pending {
         std::string m_strTrail;

@@ -5,17 +5,16 @@
 
 namespace records {
 
-bool ParseJson(const std::string& text, Json& value, std::string& error) {
+base::Result<Json> ParseJson(const std::string& text) {
     try {
-        value = Json::parse(text);
-        return true;
+        return Json::parse(text);
     } catch (const Json::exception& e) {
         // "[json.exception.parse_error.101] parse error at line 1, ...": the
         // reader wants the part after the library's tag.
         const std::string what = e.what();
         const std::size_t tag = what.find("] ");
-        error = "not valid JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
-        return false;
+        return base::Status::Failure("not valid JSON: " +
+                                     (tag == std::string::npos ? what : what.substr(tag + 2)));
     }
 }
 

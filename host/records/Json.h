@@ -3,6 +3,8 @@
 // are written in their shortest form and read back bit for bit.
 #pragma once
 
+#include "platform/base/Status.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -14,8 +16,8 @@ namespace records {
 using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                   std::int64_t, std::uint64_t, float>;
 
-// Parses text; false with error saying where it is malformed.
-bool ParseJson(const std::string& text, Json& value, std::string& error);
+// Parses text; the failure says where it is malformed.
+base::Result<Json> ParseJson(const std::string& text);
 
 // The text of value for a person to read and for version control: objects
 // and arrays of objects one member a line, indented by two spaces; arrays

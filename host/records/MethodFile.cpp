@@ -12,18 +12,23 @@ namespace {
 // A method file is small; anything much larger is not one.
 constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+base::Result<std::string> ReadWholeFile(const std::string& path) {
     const auto read = base::ReadFileBytes(path, kMaxFileBytes);
     if (!read.IsOk()) {
-        error = "cannot read " + path + ": " + read.Message();
-        return false;
+        return base::Status::Failure("cannot read " + path + ": " + read.Message());
     }
     if (!read.Value().has_value()) {
-        error = "cannot read " + path + ": there is no such file";
-        return false;
+        return base::Status::Failure("cannot read " + path + ": there is no such file");
     }
-    bytes = *read.Value();
-    return true;
+    return *read.Value();
+}
+
+// A failure named after the file it came from.
+base::Result<CLumoraM48Method> Named(const std::string& path, base::Result<CLumoraM48Method> read) {
+    if (!read.IsOk()) {
+        return base::Status::Failure(path + ": " + read.Message());
+    }
+    return read;
 }
 
 } // namespace
@@ -32,57 +37,45 @@ bool IsJsonPath(const std::string& path) {
     return base::ToLowerAscii(std::filesystem::path(path).extension().string()) == ".json";
 }
 
-bool StoredMethodBytes(const CLumoraM48Method& method, std::string& bytes, std::string& error) {
+base::Result<std::string> StoredMethodBytes(const CLumoraM48Method& method) {
     CArchiveS ar;
     if (!method.Store(ar)) {
-        error = ar.GetError();
-        return false;
+        return base::Status::Failure(ar.GetError());
     }
     const std::vector<std::uint8_t>& buffer = ar.GetBuffer();
-    bytes.assign(buffer.begin(), buffer.end());
-    return true;
+    return std::string(buffer.begin(), buffer.end());
 }
 
-bool MethodFromStoredBytes(const std::string& bytes, CLumoraM48Method& method, std::string& error) {
+base::Result<CLumoraM48Method> MethodFromStoredBytes(const std::string& bytes) {
     CArchiveS ar(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     CLumoraM48Method read;
     if (!read.Load(ar)) {
-        error = ar.GetError();
-        return false;
+        return base::Status::Failure(ar.GetError());
     }
     if (!ar.IsAtEnd()) {
-        error = "the file holds " + std::to_string(ar.GetRemaining()) + " bytes after its data";
-        return false;
+        return base::Status::Failure("the file holds " + std::to_string(ar.GetRemaining()) +
+                                     " bytes after its data");
     }
-    method = read;
-    return true;
+    return read;
 }
 
-bool ReadMethodFile(const std::string& path, const ImportOptions& options, CLumoraM48Method& method,
-                    std::string& error) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes, error)) {
-        return false;
+base::Result<CLumoraM48Method> ReadMethodFile(const std::string& path,
+                                              const ImportOptions& options) {
+    const base::Result<std::string> bytes = ReadWholeFile(path);
+    if (!bytes.IsOk()) {
+        return bytes.GetStatus();
     }
-    const bool ok = IsJsonPath(path) ? MethodFromJsonText(bytes, options, method, error)
-                                     : MethodFromStoredBytes(bytes, method, error);
-    if (!ok) {
-        error = path + ": " + error;
-    }
-    return ok;
+    return Named(path, IsJsonPath(path) ? MethodFromJsonText(bytes.Value(), options)
+                                        : MethodFromStoredBytes(bytes.Value()));
 }
 
-bool ReadJsonMethodFile(const std::string& path, const ImportOptions& options,
-                        CLumoraM48Method& method, std::string& error) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes, error)) {
-        return false;
+base::Result<CLumoraM48Method> ReadJsonMethodFile(const std::string& path,
+                                                  const ImportOptions& options) {
+    const base::Result<std::string> bytes = ReadWholeFile(path);
+    if (!bytes.IsOk()) {
+        return bytes.GetStatus();
     }
-    if (!MethodFromJsonText(bytes, options, method, error)) {
-        error = path + ": " + error;
-        return false;
-    }
-    return true;
+    return Named(path, MethodFromJsonText(bytes.Value(), options));
 }
 
 } // namespace records

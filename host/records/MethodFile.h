@@ -5,6 +5,7 @@
 
 #include "host/records/MethodJson.h"
 
+#include "platform/base/Status.h"
 #include "platform/methodlib/CLumoraM48Method.h"
 
 #include <string>
@@ -14,17 +15,17 @@ namespace records {
 // True for a path ending in ".json" (any case).
 bool IsJsonPath(const std::string& path);
 
-// The stored form of method; false with the reason when it breaks a limit.
-bool StoredMethodBytes(const CLumoraM48Method& method, std::string& bytes, std::string& error);
-// Reads stored bytes; method unchanged on failure.
-bool MethodFromStoredBytes(const std::string& bytes, CLumoraM48Method& method, std::string& error);
+// The stored form of method; a failure when it breaks a limit.
+base::Result<std::string> StoredMethodBytes(const CLumoraM48Method& method);
+// Reads stored bytes: the whole of them must be one method.
+base::Result<CLumoraM48Method> MethodFromStoredBytes(const std::string& bytes);
 
-// Reads either form by the path's extension; the error names the file.
-bool ReadMethodFile(const std::string& path, const ImportOptions& options, CLumoraM48Method& method,
-                    std::string& error);
+// Reads either form by the path's extension; the failure names the file.
+base::Result<CLumoraM48Method> ReadMethodFile(const std::string& path,
+                                              const ImportOptions& options);
 
 // Reads the text form whatever the path's extension.
-bool ReadJsonMethodFile(const std::string& path, const ImportOptions& options,
-                        CLumoraM48Method& method, std::string& error);
+base::Result<CLumoraM48Method> ReadJsonMethodFile(const std::string& path,
+                                                  const ImportOptions& options);
 
 } // namespace records

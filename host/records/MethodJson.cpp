@@ -611,11 +611,12 @@ std::string MethodToJsonText(const CLumoraM48Method& method) {
     return JsonText(MethodToJson(method));
 }
 
-bool MethodFromJson(const Json& value, const ImportOptions& options, CLumoraM48Method& method,
-                    std::string& error) {
+base::Result<CLumoraM48Method> MethodFromJson(const Json& value, const ImportOptions& options) {
+    std::string error;
     CReader reader(error);
     if (!value.is_object()) {
-        return reader.Fail("(top level)", "not an object");
+        reader.Fail("(top level)", "not an object");
+        return base::Status::Failure(error);
     }
     reader.OnlyKnown(value, "", [](const std::string& key) {
         for (const char* known : s_TopKeys) {
@@ -689,19 +690,18 @@ bool MethodFromJson(const Json& value, const ImportOptions& options, CLumoraM48M
         reader.Fail("(method)", invalid);
     }
     if (!reader.IsOk()) {
-        return false;
+        return base::Status::Failure(error);
     }
-    method = read;
-    return true;
+    return read;
 }
 
-bool MethodFromJsonText(const std::string& text, const ImportOptions& options,
-                        CLumoraM48Method& method, std::string& error) {
-    Json value;
-    if (!ParseJson(text, value, error)) {
-        return false;
+base::Result<CLumoraM48Method> MethodFromJsonText(const std::string& text,
+                                                  const ImportOptions& options) {
+    const base::Result<Json> value = ParseJson(text);
+    if (!value.IsOk()) {
+        return value.GetStatus();
     }
-    return MethodFromJson(value, options, method, error);
+    return MethodFromJson(value.Value(), options);
 }
 
 } // namespace records

@@ -32,10 +32,9 @@ Json MethodToJson(const CLumoraM48Method& method);
 // The JSON text: two-space indents, a newline at the end.
 std::string MethodToJsonText(const CLumoraM48Method& method);
 
-// Reads a method; on failure method is unchanged and error names the field.
-bool MethodFromJson(const Json& value, const ImportOptions& options, CLumoraM48Method& method,
-                    std::string& error);
-bool MethodFromJsonText(const std::string& text, const ImportOptions& options,
-                        CLumoraM48Method& method, std::string& error);
+// Reads a method; the failure names the field.
+base::Result<CLumoraM48Method> MethodFromJson(const Json& value, const ImportOptions& options);
+base::Result<CLumoraM48Method> MethodFromJsonText(const std::string& text,
+                                                  const ImportOptions& options);
 
 } // namespace records

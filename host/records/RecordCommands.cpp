@@ -1,7 +1,6 @@
 #include "host/records/RecordCommands.h"
 
 #include "host/records/AuditTrail.h"
-#include "host/records/CAuditTrailHook.h"
 #include "host/records/MethodDiff.h"
 #include "host/records/MethodFile.h"
 #include "host/records/Sha256.h"
@@ -9,8 +8,6 @@
 #include "platform/base/AtomicFile.h"
 
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace records {
 namespace {
@@ -30,22 +27,6 @@ bool Exists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::symlink_status(path, ignored).type() !=
            std::filesystem::file_type::not_found;
-}
-
-// Why an existing file may not be replaced (as the secure save treats a
-// method file), or empty.
-std::string ReadOnly(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return {};
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return path + " is not a regular file";
-    }
-    if ((info.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0) {
-        return path + " is read-only";
-    }
-    return {};
 }
 
 void PrintRecord(const AuditRecord& record, std::ostream& out) {
@@ -76,12 +57,11 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 int ExportCommand(const std::string& method, const std::optional<std::string>& output,
                   const CommandOptions& options, std::ostream& out, std::ostream& err) {
-    CLumoraM48Method read;
-    std::string error;
-    if (!ReadMethodFile(method, Import(options), read, error)) {
-        return Fail(err, error);
+    const base::Result<CLumoraM48Method> read = ReadMethodFile(method, Import(options));
+    if (!read.IsOk()) {
+        return Fail(err, read.Message());
     }
-    const std::string text = MethodToJsonText(read);
+    const std::string text = MethodToJsonText(read.Value());
     if (!output) {
         out << text;
         return 0;
@@ -100,11 +80,10 @@ int ExportCommand(const std::string& method, const std::optional<std::string>& o
 }
 
 int ImportCommand(const std::string& json, const std::string& method, const CommandOptions& options,
-                  std::ostream& out, std::ostream& err) {
-    CLumoraM48Method read;
-    std::string error;
-    if (!ReadJsonMethodFile(json, Import(options), read, error)) {
-        return Fail(err, error);
+                  const SaveMethod& save, std::ostream& out, std::ostream& err) {
+    const base::Result<CLumoraM48Method> read = ReadJsonMethodFile(json, Import(options));
+    if (!read.IsOk()) {
+        return Fail(err, read.Message());
     }
     if (SameFile(json, method)) {
         return Fail(err, method + " is the JSON file itself; give another name");
@@ -112,31 +91,8 @@ int ImportCommand(const std::string& json, const std::string& method, const Comm
     if (!options.m_bForce && Exists(method)) {
         return Fail(err, method + " exists already; give --force to replace it");
     }
-    if (const std::string refused = ReadOnly(method); !refused.empty()) {
-        return Fail(err, "cannot write " + refused);
-    }
-    SecureSaveEvent event;
-    event.m_strPath = method;
-    if (!StoredMethodBytes(read, event.m_strNewBytes, error)) {
-        return Fail(err, "cannot write " + method + ": " + error);
-    }
-    const auto old = base::ReadFileBytes(method);
-    if (!old.IsOk()) {
-        return Fail(err, "cannot read " + method + ": " + old.Message());
-    }
-    event.m_OldBytes = old.Value();
-    // Nobody answers a reason prompt here: a trail that asks for a reason
-    // takes the one given, or refuses the import.
-    CAuditTrailHook trail;
-    const std::optional<std::string> reason = options.m_strReason;
-    trail.SetReasonPrompt([reason] { return reason; });
-    if (const std::string refused = trail.BeforeSave(event); !refused.empty()) {
-        return Fail(err, "cannot write " + method + ": " + refused);
-    }
-    const base::Status written = base::WriteFileAtomically(method, event.m_strNewBytes);
-    trail.AfterSave(event, written.IsOk());
-    if (!written.IsOk()) {
-        return Fail(err, "cannot write " + method + ": " + written.Message());
+    if (const base::Status saved = save(read.Value(), method); !saved.IsOk()) {
+        return Fail(err, saved.Message());
     }
     out << "imported " << json << " into " << method << '\n';
     return 0;
@@ -144,14 +100,15 @@ int ImportCommand(const std::string& json, const std::string& method, const Comm
 
 int DiffCommand(const std::string& a, const std::string& b, const CommandOptions& options,
                 std::ostream& out, std::ostream& err) {
-    CLumoraM48Method before;
-    CLumoraM48Method after;
-    std::string error;
-    if (!ReadMethodFile(a, Import(options), before, error) ||
-        !ReadMethodFile(b, Import(options), after, error)) {
-        return Fail(err, error, 2);
+    const base::Result<CLumoraM48Method> before = ReadMethodFile(a, Import(options));
+    if (!before.IsOk()) {
+        return Fail(err, before.Message(), 2);
     }
-    const std::vector<FieldChange> changes = DiffMethods(before, after);
+    const base::Result<CLumoraM48Method> after = ReadMethodFile(b, Import(options));
+    if (!after.IsOk()) {
+        return Fail(err, after.Message(), 2);
+    }
+    const std::vector<FieldChange> changes = DiffMethods(before.Value(), after.Value());
     if (options.m_bJson) {
         out << JsonText(ChangesJson(changes));
     } else {
@@ -165,11 +122,11 @@ int HistoryCommand(const std::string& method, std::ostream& out, std::ostream& e
     if (!Exists(trailPath)) {
         return Fail(err, method + " has no audit trail (" + trailPath + " does not exist)");
     }
-    TrailCheck check;
-    std::string error;
-    if (!ReadAuditTrail(trailPath, check, error)) {
-        return Fail(err, error);
+    const base::Result<TrailCheck> read = ReadAuditTrail(trailPath);
+    if (!read.IsOk()) {
+        return Fail(err, read.Message());
     }
+    const TrailCheck& check = read.Value();
     for (const AuditRecord& record : check.m_Records) {
         PrintRecord(record, out);
     }

@@ -1,8 +1,10 @@
 // What a script asks of the host beyond what the simulated user does: the
-// documents, the views and the command menu. The host program implements
-// it; tests may implement it too.
+// documents, the views and the command menu, in the script's words. Each
+// operation answers a base::Status: a success, or why it failed. The host
+// program implements it over its typed session; tests may implement it too.
 #pragma once
 
+#include "platform/base/Status.h"
 #include "platform/win/Types.h"
 
 #include <optional>
@@ -10,9 +12,6 @@
 #include <vector>
 
 namespace hostscript {
-
-// A host operation's outcome: nullopt when it succeeded, else why not.
-using HostError = std::optional<std::string>;
 
 // A request the instrument-control process received.
 struct KernelCall {
@@ -34,25 +33,27 @@ public:
     // "Untitled.l48"). With a type the method-type prompt is answered with
     // it ("single", "custom", "step" or "sampling"); without one the prompt,
     // when it shows, takes the following script lines.
-    virtual HostError New(const std::optional<std::string>& file,
-                          const std::optional<std::string>& type) = 0;
-    virtual HostError Open(const std::string& file) = 0;
+    virtual base::Status New(const std::optional<std::string>& file,
+                             const std::optional<std::string>& type) = 0;
+    virtual base::Status Open(const std::string& file) = 0;
     // The host's validation before a direct injection.
-    virtual HostError Inject() = 0;
-    virtual HostError Save(const std::optional<std::string>& file) = 0;
-    virtual HostError Close() = 0;
+    virtual base::Status Inject() = 0;
+    virtual base::Status Save(const std::optional<std::string>& file) = 0;
+    virtual base::Status Close() = 0;
     // Makes a view active: "pump", "autosampler" or "status".
-    virtual HostError ShowView(const std::string& name) = 0;
-    virtual HostError Menu(const std::string& item) = 0;
+    virtual base::Status ShowView(const std::string& name) = 0;
+    virtual base::Status Menu(const std::string& item) = 0;
     // Starts or stops the instrument-control process that takes the
     // generic requests; the last request it took.
-    virtual HostError SetKernelRunning(bool running) = 0;
+    virtual base::Status SetKernelRunning(bool running) = 0;
     virtual std::optional<KernelCall> LastKernelRequest() = 0;
     // The last program the plug-in asked to start while the host recorded
     // them; none when it did not or nothing was started.
     virtual std::optional<ProcessCall> LastProcess() { return std::nullopt; }
     // Whether programs are recorded instead of started.
-    virtual HostError RecordProcesses(bool) { return "the host cannot record programs"; }
+    virtual base::Status RecordProcesses(bool) {
+        return base::Status::Failure("the host cannot record programs");
+    }
     // The command menus' check before an instrument operation; none
     // without a menu.
     virtual std::optional<int> ValidateMethod(int) { return std::nullopt; }
@@ -63,14 +64,16 @@ public:
     // The instrument-control process talks back: words[0] is "status",
     // "mdstatus" or "block2d" (followed by FIELD=VALUE words), "mode" (and
     // the page mode) or "reset".
-    virtual HostError KernelSends(const std::vector<std::string>&) {
-        return "the host has no instrument that sends status";
+    virtual base::Status KernelSends(const std::vector<std::string>&) {
+        return base::Status::Failure("the host has no instrument that sends status");
     }
     // The person asks the active view for help (topic selector); the answer
     // of the view (1 when it showed help).
     virtual std::optional<int> AskHelp(int) { return std::nullopt; }
     // A shared status item of the host.
-    virtual HostError SetSharedStatus(int, int) { return "the host has no shared status"; }
+    virtual base::Status SetSharedStatus(int, int) {
+        return base::Status::Failure("the host has no shared status");
+    }
 
     // The window a person looks at: the active page of the active view (its
     // child panels included), or the null handle.

@@ -145,8 +145,8 @@ bool ScriptRunner::Check(bool condition, const std::string& expected, const std:
     return Fail("expected " + expected + ", found " + found);
 }
 
-bool ScriptRunner::HostResult(const HostError& error) {
-    return error ? Fail(*error) : true;
+bool ScriptRunner::HostResult(const base::Status& status) {
+    return status.IsOk() ? true : Fail(status.Message());
 }
 
 bool ScriptRunner::UserAction(bool) {

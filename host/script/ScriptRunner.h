@@ -42,7 +42,7 @@ private:
     bool CommandKernel(const std::vector<std::string>& words);
     bool ExpectStarted(const std::vector<std::string>& words);
     bool ExpectFile(const std::vector<std::string>& words);
-    bool HostResult(const HostError& error);
+    bool HostResult(const base::Status& status);
     bool UserAction(bool done);
 
     // Where targets resolve for a word: "view" is the active view's tab strip.

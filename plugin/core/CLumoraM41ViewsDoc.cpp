@@ -11,11 +11,22 @@ LUMORA_IMPLEMENT_DYNCREATE(CLumoraM41ViewsDoc, CGenericDoc)
 void CLumoraM41ViewsDoc::InitialiseDocumentData() {
     RemoveDataList();
     AddData(std::make_unique<CLumoraM48ViewsData>());
+    if (m_nChosenType) {
+        GetViewsData()->InitialiseAs(*m_nChosenType);
+        return;
+    }
     CGenericDoc::InitialiseDocumentData();
 }
 
 bool CLumoraM41ViewsDoc::OnNewDocument() {
     return CGenericDoc::OnNewDocument();
+}
+
+bool CLumoraM41ViewsDoc::OnNewDocumentOfType(int choice) {
+    m_nChosenType = choice;
+    const bool made = OnNewDocument();
+    m_nChosenType.reset();
+    return made;
 }
 
 bool CLumoraM41ViewsDoc::OnOpenDocument(const std::string& path) {

@@ -4,6 +4,8 @@
 
 #include "platform/hostlibs/document/CGenericDoc.h"
 
+#include <optional>
+
 class CLumoraM48ViewsData;
 
 class CLumoraM41ViewsDoc : public CGenericDoc {
@@ -13,10 +15,18 @@ public:
     // initialises it.
     void InitialiseDocumentData() override;
     bool OnNewDocument() override;
+    // A new document whose method has the method-type prompt's choice
+    // (CMethodTypeDlg's selection), asking nobody.
+    bool OnNewDocumentOfType(int choice);
     // After a successful open the main window's active view reloads its
     // controls and every view of the document hears of the change.
     bool OnOpenDocument(const std::string& path) override;
 
     // The method data object, or null before the data list exists.
     CLumoraM48ViewsData* GetViewsData() const;
+
+private:
+    // While a new document of a chosen type is made: the choice its data
+    // object takes instead of asking.
+    std::optional<int> m_nChosenType;
 };

@@ -60,6 +60,12 @@ void CLumoraM48ViewsData::Initialise() {
     m_Method.SetMultiDimMethod(CLumoraMultDimMethod(m_MethodTypeDlg.GetMDMethodType()));
 }
 
+void CLumoraM48ViewsData::InitialiseAs(int choice) {
+    m_ReconfigFlag = 0; // as Initialise: the next method is asked again
+    m_MethodTypeDlg.SetSelection(choice);
+    m_Method.SetMultiDimMethod(CLumoraMultDimMethod(m_MethodTypeDlg.GetMDMethodType()));
+}
+
 int CLumoraM48ViewsData::OnValidate(long hint, afx::CObject*) {
     if (hint == s_nValidateInject) {
         CAutosamplerInjectM48 inject = m_Method.GetAutosamplerInject();

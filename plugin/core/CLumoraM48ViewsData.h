@@ -31,6 +31,9 @@ public:
     // ".l48") the method-type prompt asks for the multi-dimensional type,
     // which becomes the held method's multi-dimensional part.
     void Initialise() override;
+    // Initialise with the prompt's choice given (CMethodTypeDlg's
+    // selection): nothing is asked.
+    void InitialiseAs(int choice);
     // Hint 1 (a direct injection) first asks for vial and volume in the
     // "Inject" dialog; Cancel answers 0. Then the secure save's result.
     int OnValidate(long hint, afx::CObject* object) override;

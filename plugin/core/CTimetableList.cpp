@@ -28,6 +28,7 @@ void CTimetableList::InsertRow(int index, const FillRow& fill) {
     const int row = m_list.InsertItem(index, {});
     RenumberRows();
     fill(row >= 0 ? row : index);
+    m_page.SetModified(); // an edit of the page not stored yet
 }
 
 bool CTimetableList::DeleteRow(int row) {
@@ -35,6 +36,7 @@ bool CTimetableList::DeleteRow(int row) {
         return false;
     }
     RenumberRows();
+    m_page.SetModified();
     return true;
 }
 

@@ -36,7 +36,8 @@ public:
     // and numbered; the buttons follow. False when the list has no window.
     bool Rebuild(int count, const FillRow& fill);
     // A new entry went in at the index: an empty row is put there, the rows
-    // are renumbered and the new one filled.
+    // are renumbered and the new one filled. Inserting and deleting a row
+    // mark the page modified (an edit not stored yet).
     void InsertRow(int index, const FillRow& fill);
     // Deletes the row and renumbers the others; false when there is none.
     bool DeleteRow(int row);

@@ -587,6 +587,7 @@ void CMulDimGradientView::OnAdd() {
         m_Rows.InsertRow(row, [this](int inserted) { FillRow(inserted); });
     } else {
         FillRow(row);
+        SetModified();
     }
     UpdateButtons();
     m_Rows.SelectRow(row);
@@ -630,6 +631,7 @@ void CMulDimGradientView::OnClear() {
     while (m_StepTable.GetCount() > 1) {
         m_StepTable.DeleteTableEntry(m_StepTable.GetCount() - 1);
     }
+    SetModified();
     UpdateData(false);
     UpdateButtons();
     UpdateAllViews();

@@ -283,12 +283,16 @@ void CSecDimGradientPage::OnAdd() {
                         win::MB_OK | win::MB_ICONWARNING);
         return;
     }
+    const CGradientTable before = m_GradientTable;
     const int index = m_GradientTable.AddTableEntry(entry);
     if (index < 0) {
         return;
     }
     if (replaces) {
         FillRow(index); // the entry at that time, in its row
+        if (!(m_GradientTable == before)) {
+            SetModified();
+        }
     } else {
         m_Rows.InsertRow(index, [this](int row) { FillRow(row); });
     }
@@ -320,6 +324,7 @@ void CSecDimGradientPage::OnClear() {
             m_GradientTable.DeleteTableEntry(m_GradientTable.GetCount() - 1);
         }
     }
+    SetModified();
     UpdateData(false);
 }
 

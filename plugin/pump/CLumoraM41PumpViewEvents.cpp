@@ -386,11 +386,15 @@ void CLumoraM41PumpViewEvents::OnAdd() {
 
     if (found >= 0) {
         // The same time and kind: the event replaces the entry, in its row.
+        const CEventTable before = m_EventTable;
         const int index = m_EventTable.AddTableEntry(event);
         if (index < 0) {
             return;
         }
         FillRow(index);
+        if (!(m_EventTable == before)) {
+            SetModified();
+        }
     } else {
         if (m_EventTable.GetCount() >= CMethodLimits::s_nMaxEventEntries) {
             ShowWarning("Maximum table entries reached.");
@@ -417,6 +421,7 @@ void CLumoraM41PumpViewEvents::OnClear() {
     }
     m_EventList.DeleteAllItems();
     m_EventTable.DeleteAll();
+    SetModified();
     if (m_cbEventTypes.HasWindow() && m_cbEventTypes.GetCount() > 0) {
         m_cbEventTypes.SetCurSel(0);
         OnSelChangeEventTypes();

@@ -277,11 +277,15 @@ void CLumoraM41PumpViewGradient::OnAdd() {
     }
     if (m_GradientTable.FindTableEntry(time) >= 0) {
         // The same time: the entry replaces the one there, in its row.
+        const CGradientTable before = m_GradientTable;
         const int index = m_GradientTable.AddTableEntry(m_CurrentGradient);
         if (index < 0) {
             return;
         }
         FillRow(index);
+        if (!(m_GradientTable == before)) {
+            SetModified();
+        }
     } else {
         if (m_GradientTable.GetCount() >= CMethodLimits::s_nMaxGradientEntries) {
             ShowWarning("Maximum table entries reached.", "Gradient Table");
@@ -313,6 +317,7 @@ void CLumoraM41PumpViewGradient::OnClear() {
     while (m_GradientTable.GetCount() > 1) {
         m_GradientTable.DeleteTableEntry(m_GradientTable.GetCount() - 1);
     }
+    SetModified();
     UpdateData(false);
     UpdateButtons();
 }

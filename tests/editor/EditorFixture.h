@@ -43,9 +43,9 @@ protected:
     void SetUp() override {
         window = std::make_unique<editor::EditorWindow>(
             front, plots, editor::RecentFiles(scratch.Path() / "recent-files.txt"));
-        plots.SetPluginSource([this] { return &window->Session().Plugin(); });
-        std::string error;
-        ASSERT_TRUE(window->Start(error)) << error;
+        plots.SetPluginSource([this] { return &window->Session().GetPlugin(); });
+        const base::Status started = window->Start();
+        ASSERT_TRUE(started.IsOk()) << started.Message();
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -1,8 +1,11 @@
 // User paths of the acceptance scripts, through the editor's real widgets:
-// a new method with its type prompt, a refused value and its warning, a
-// tab change a failed check keeps from happening, a dialog of the command
-// menu filled in, saving with the title's modified mark, the question
-// before a modified method is closed, and the status view during a run.
+// a new method with its type prompt (and File > New cancelled), a refused
+// value and its warning (in a box of the editor's name), a tab change a
+// failed check keeps from happening, a dialog of the command menu filled
+// in, the title's modified mark from a page's first change on, saving, the
+// question before a modified method is closed, what is behind a box while
+// a new method comes up, and the status view during a run of the method as
+// it is on the screen.
 #include "tests/editor/EditorFixture.h"
 
 #include "platform/hostlibs/document/CGenericDoc.h"
@@ -15,7 +18,11 @@
 #include <QMenuBar>
 #include <QTreeWidget>
 
+#include <QMessageBox>
+
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 namespace editortest {
 namespace {
@@ -85,8 +92,8 @@ TEST_F(EditorTest, TheGradientRefusesTooMuchAndTakesTheRowsThatPass) {
     EXPECT_EQ(Text("A%"), "20.0");
     ASSERT_EQ(grid->topLevelItemCount(), rows + 1);
     EXPECT_EQ(qttest::Utf8(grid->topLevelItem(rows)->text(0)), "5.00");
-    // The rows go into the method when the page is left: the title marks it.
-    EXPECT_FALSE(window->isWindowModified());
+    // The title marks the change at once, before the page is stored.
+    EXPECT_TRUE(window->isWindowModified());
     ClickTab("Note");
     EXPECT_TRUE(window->isWindowModified());
     ClickTab("Gradient");
@@ -114,6 +121,7 @@ TEST_F(EditorTest, AFailedCheckKeepsThePageInFront) {
     AnswerBox("OK", seen);
     ClickTab("I/O");
     EXPECT_EQ(seen->text, "Enter a whole number from 4 to 65.");
+    EXPECT_EQ(seen->caption, "Lumora M48 Editor"); // the editor's name, not the host's
     EXPECT_EQ(ActiveTab(), "Column");
     Type("Set (°C)", "65");
     ClickTab("I/O");
@@ -135,10 +143,10 @@ TEST_F(EditorTest, ACommandDialogIsFilledInAndSent) {
         ClickButton(dialog, "Prime");
     });
     prime->trigger();
-    const auto request = window->Session().LastKernelRequest();
-    ASSERT_TRUE(request.has_value());
-    EXPECT_EQ(request->name, "Orvanta_LumoraM48Prime");
-    EXPECT_EQ(request->parameters, "1.00,1.00,80.00,20.00,0.00,0.00");
+    const auto& requests = window->Session().GetInstrument().Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().name, "Orvanta_LumoraM48Prime");
+    EXPECT_EQ(requests.back().parameters, "1.00,1.00,80.00,20.00,0.00,0.00");
 }
 
 TEST_F(EditorTest, ClosingAModifiedMethodAsksFirst) {
@@ -155,6 +163,130 @@ TEST_F(EditorTest, ClosingAModifiedMethodAsksFirst) {
     EXPECT_TRUE(window->CloseMethod());
     EXPECT_EQ(window->Session().GetDocument(), nullptr);
     EXPECT_EQ(qttest::Utf8(window->windowTitle()), "Lumora M48 Editor");
+}
+
+TEST_F(EditorTest, EveryFirstChangeOfATimetableMarksTheTitle) {
+    NewMethod("Single Dimension");
+    ClickTab("Gradient");
+    QTreeWidget* grid = Grid(front.Backend().WidgetFor(Page()));
+    ASSERT_NE(grid, nullptr);
+    const std::string file = (scratch.Path() / "marks.l48").string();
+    const auto saved = [&] {
+        ASSERT_TRUE(window->SaveMethodAs(file));
+        ASSERT_FALSE(window->isWindowModified());
+    };
+    saved();
+    Type("Time (mins)", "5");
+    Click("ADD");
+    EXPECT_TRUE(window->isWindowModified()) << "a row added";
+    saved();
+    Type("Time (mins)", "7");
+    Click("ADD");
+    saved();
+    const int rows = grid->topLevelItemCount();
+    QTreeWidgetItem* last = grid->topLevelItem(rows - 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(last).center());
+    Click("DELETE");
+    ASSERT_EQ(grid->topLevelItemCount(), rows - 1);
+    EXPECT_TRUE(window->isWindowModified()) << "a row deleted";
+    saved();
+    Click("CLEAR");
+    ASSERT_EQ(grid->topLevelItemCount(), 1);
+    EXPECT_TRUE(window->isWindowModified()) << "the table cleared";
+}
+
+TEST_F(EditorTest, AnEntryOfASecondDimensionTableMarksTheTitle) {
+    ConfigureSecondPump();
+    NewMethod("Comprehensive Two Dimension Step");
+    ClickTab("2D-1");
+    ASSERT_FALSE(window->isWindowModified());
+    Type("Time( mins )", "5");
+    Click("ADD");
+    EXPECT_TRUE(window->isWindowModified());
+}
+
+TEST_F(EditorTest, CancellingTheTypePromptKeepsTheOpenMethod) {
+    struct Way {
+        const char* name;
+        std::function<void(QWidget*)> cancel;
+    };
+    const Way ways[] = {
+        {"Escape", [](QWidget* prompt) { QTest::keyClick(prompt, Qt::Key_Escape); }},
+        {"the window's close button", [](QWidget* prompt) { prompt->close(); }},
+    };
+    NewMethod("Single Dimension");
+    ClickTab("Gradient");
+    Type("Time (mins)", "5");
+    Click("ADD");
+    const CGenericDoc* document = window->Session().GetDocument();
+    const win::HWND page = Page();
+    const QString title = window->windowTitle();
+    QTreeWidget* grid = Grid(front.Backend().WidgetFor(page));
+    ASSERT_NE(grid, nullptr);
+    const int rows = grid->topLevelItemCount();
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        bool asked = false;
+        qttest::WhenModal([&](QWidget* prompt) {
+            asked = win::GetWindowText(win::ActiveModalDialog()) == "Method Type ";
+            way.cancel(prompt);
+        });
+        QAction* fileNew = MenuAction(*window, "File", "New...");
+        ASSERT_NE(fileNew, nullptr);
+        fileNew->trigger();
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(window->Session().GetDocument(), document);
+        EXPECT_EQ(Page(), page);
+        EXPECT_EQ(ActiveTab(), "Gradient");
+        EXPECT_EQ(window->windowTitle(), title);
+        EXPECT_TRUE(window->isWindowModified());
+        EXPECT_EQ(grid->topLevelItemCount(), rows);
+    }
+}
+
+TEST_F(EditorTest, NoHostTextIsBehindTheBoxesOfANewMethod) {
+    // Without the hardware a step method needs, its views warn as they
+    // come up.
+    const auto hostTextShown = [this] {
+        for (const QWidget* w : window->findChildren<QWidget*>()) {
+            const QString text = w->property("text").toString();
+            if (w->isVisible() && (text.contains("Quorix") || text.contains("the method"))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool warned = false;
+    std::optional<hostapp::ViewKind> inFront;
+    bool strayText = true;
+    qttest::WhenModal([&](QWidget* prompt) {
+        strayText = hostTextShown();
+        ClickButton(win::ActiveModalDialog(), "Comprehensive Two Dimension Step");
+        ClickButton(win::ActiveModalDialog(), "OK");
+        qttest::WhenModal(
+            [&](QWidget* box) {
+                warned = qobject_cast<QMessageBox*>(box) != nullptr;
+                inFront = window->Session().GetActiveViewKind();
+                strayText = strayText || hostTextShown();
+                QTest::keyClick(box, Qt::Key_Return);
+            },
+            prompt);
+    });
+    ASSERT_TRUE(window->NewMethod());
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(inFront, hostapp::ViewKind::Pump);
+    EXPECT_FALSE(strayText);
+}
+
+TEST_F(EditorTest, ARunTakesTheMethodAsItIsOnThePage) {
+    NewMethod("Single Dimension");
+    ClickTab("Gradient");
+    Type("Time (mins)", "0");
+    Type("Flow (mL/min)", "2.5");
+    Click("ADD"); // the first row replaced on the page, not stored yet
+    ASSERT_TRUE(window->StartSimulatedRun());
+    EXPECT_FLOAT_EQ(window->Session().GetInstrument().LastStatus().GetFlow(), 2.5f);
+    EXPECT_EQ(window->Session().GetActiveViewKind(), hostapp::ViewKind::Status);
 }
 
 TEST_F(EditorTest, TheStatusViewFollowsASimulatedRun) {

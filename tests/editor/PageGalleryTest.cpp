@@ -10,11 +10,10 @@ namespace editortest {
 namespace {
 
 TEST_F(EditorTest, EveryPageOfEveryViewBecomesAPicture) {
-    std::string error;
-    const auto files = editor::RenderPages(*window, "single", scratch.Path() / "pages", error);
-    ASSERT_FALSE(files.empty()) << error;
+    const auto files = editor::RenderPages(*window, "single", scratch.Path() / "pages");
+    ASSERT_TRUE(files.IsOk()) << files.Message();
     std::vector<std::string> names;
-    for (const auto& file : files) {
+    for (const auto& file : files.Value()) {
         names.push_back(file.filename().string());
         const QImage image(QString::fromStdString(file.string()));
         EXPECT_EQ(image.size(), window->grab().size()) << file;
@@ -25,8 +24,10 @@ TEST_F(EditorTest, EveryPageOfEveryViewBecomesAPicture) {
     EXPECT_EQ(names[7], "single-pump-gradient.png");
     EXPECT_EQ(names.back(), "single-status-m48.png");
 
-    EXPECT_TRUE(editor::RenderPages(*window, "triple", scratch.Path() / "none", error).empty());
-    EXPECT_NE(error.find("unknown method type \"triple\""), std::string::npos) << error;
+    const auto none = editor::RenderPages(*window, "triple", scratch.Path() / "none");
+    EXPECT_FALSE(none.IsOk());
+    EXPECT_NE(none.Message().find("unknown method type \"triple\""), std::string::npos)
+        << none.Message();
     EXPECT_FALSE(std::filesystem::exists(scratch.Path() / "none" / "triple-pump-note.png"));
 }
 

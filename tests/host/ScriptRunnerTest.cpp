@@ -82,22 +82,24 @@ protected:
 class FakeHost : public hostscript::ScriptHost {
 public:
     FakeHost() { page.Create("FAKEPAGE"); }
-    hostscript::HostError New(const std::optional<std::string>&,
-                              const std::optional<std::string>&) override {
-        return std::nullopt;
+    base::Status New(const std::optional<std::string>&,
+                     const std::optional<std::string>&) override {
+        return {};
     }
-    hostscript::HostError Open(const std::string& file) override { return "cannot open " + file; }
-    hostscript::HostError Inject() override { return std::nullopt; }
-    hostscript::HostError Save(const std::optional<std::string>&) override { return std::nullopt; }
-    hostscript::HostError Close() override { return std::nullopt; }
-    hostscript::HostError ShowView(const std::string&) override { return std::nullopt; }
-    hostscript::HostError Menu(const std::string&) override { return std::nullopt; }
-    hostscript::HostError SetKernelRunning(bool) override { return std::nullopt; }
+    base::Status Open(const std::string& file) override {
+        return base::Status::Failure("cannot open " + file);
+    }
+    base::Status Inject() override { return {}; }
+    base::Status Save(const std::optional<std::string>&) override { return {}; }
+    base::Status Close() override { return {}; }
+    base::Status ShowView(const std::string&) override { return {}; }
+    base::Status Menu(const std::string&) override { return {}; }
+    base::Status SetKernelRunning(bool) override { return {}; }
     std::optional<hostscript::KernelCall> LastKernelRequest() override { return std::nullopt; }
     std::optional<hostscript::ProcessCall> LastProcess() override { return process; }
-    hostscript::HostError RecordProcesses(bool on) override {
+    base::Status RecordProcesses(bool on) override {
         recording = on;
-        return std::nullopt;
+        return {};
     }
     std::optional<int> ValidateMethod(int) override { return validation; }
     std::optional<bool> IsMenuItemEnabled(const std::string& item) override {

@@ -28,8 +28,8 @@ using testsupport::GradientTableOf;
 class SimulatedRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(plugin.Load(error)) << error;
+        const base::Status loaded = plugin.Load();
+        ASSERT_TRUE(loaded.IsOk()) << loaded.Message();
         ASSERT_TRUE(registry
                         .Write("Inlets\\InletKernel\\LumoraM48Control\\Configuration\\"
                                "Auxiliary Valve 2 Present",

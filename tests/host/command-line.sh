@@ -151,8 +151,18 @@ if [ -e d.l48 ]; then
     failed=1
 fi
 
-# The trail: every save (and an import) appends; history checks the chain.
+# An import is a save of the method file: the file before becomes its
+# backup, and a read-only file is refused in the words of a save.
 expect 0 "imported" -- import c.json b.l48 --force
+same b.l48.bak b.before
+cp b.l48 b.imported
+chmod a-w b.l48
+expect 1 'cannot save b.l48: the method file "b.l48" is read-only' -- import a.json b.l48 --force
+expect 1 'cannot save b.l48: the method file "b.l48" is read-only' -- new b --force
+same b.l48 b.imported
+chmod u+w b.l48
+
+# The trail: every save (and an import) appends; history checks the chain.
 expect 0 "trail intact" -- history b.l48
 expect 0 "Mobile Phase / High Limit (psi): 5000 -> 4500" -- history b.l48
 expect 0 "created a.l48" -- new a --force --type single

@@ -201,8 +201,8 @@ TEST(GradientProfileTest, AMethodGivesTheTablesOfItsPagesInOrder) {
 class ExpandedRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(plugin.Load(error)) << error;
+        const base::Status loaded = plugin.Load();
+        ASSERT_TRUE(loaded.IsOk()) << loaded.Message();
         testsupport::MakeTwoStepMethod(method);
         method.GetMultiDimMethod()->SetFirstDimFlowCurve(CLumoraMultDimMethod::s_nFlowCurveStep);
     }

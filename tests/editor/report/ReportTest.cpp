@@ -128,11 +128,9 @@ protected:
         record.m_strChecksumAfter = records::Sha256Hex(testsupport::ReadBytes(file));
         record.m_Changes = records::ChangesJson(records::DiffMethods(before, after));
         record.m_strReason = std::move(reason);
-        std::uint64_t size = 0;
-        std::string error;
-        ASSERT_TRUE(
-            records::AppendAuditRecord(records::AuditTrailPathFor(file), record, size, error))
-            << error;
+        const base::Result<std::uint64_t> appended =
+            records::AppendAuditRecord(records::AuditTrailPathFor(file), record);
+        ASSERT_TRUE(appended.IsOk()) << appended.Message();
     }
 
     testsupport::ScratchRoot root;

@@ -25,9 +25,11 @@ protected:
         record.m_strAccount = account;
         record.m_strHost = "lab-1";
         record.m_strChecksumAfter = std::string(64, 'a');
-        std::uint64_t size = 0;
-        std::string ignored;
-        return records::AppendAuditRecord(trail, record, size, error ? *error : ignored);
+        const base::Result<std::uint64_t> appended = records::AppendAuditRecord(trail, record);
+        if (!appended.IsOk() && error != nullptr) {
+            *error = appended.Message();
+        }
+        return appended.IsOk();
     }
     std::vector<std::string> Lines() const {
         std::istringstream in(testsupport::ReadBytes(trail));
@@ -50,9 +52,9 @@ protected:
 };
 
 TEST_F(AuditTrailTest, AppendedRecordsFormAnIntactChain) {
-    records::TrailCheck check;
-    std::string error;
-    ASSERT_TRUE(records::ReadAuditTrail(trail, check, error)) << error;
+    const base::Result<records::TrailCheck> read = records::ReadAuditTrail(trail);
+    ASSERT_TRUE(read.IsOk()) << read.Message();
+    const records::TrailCheck& check = read.Value();
     EXPECT_TRUE(check.m_bIntact) << check.m_strProblem;
     ASSERT_EQ(check.m_Records.size(), 3u);
     EXPECT_EQ(check.m_Records[0].m_strPrevious, records::FirstPreviousHash());
@@ -69,9 +71,9 @@ TEST_F(AuditTrailTest, ARecordLongerThanTheReadBlockIsFollowedOn) {
         ASSERT_TRUE(Append(std::string(length, 'x')));
         ASSERT_TRUE(Append("after"));
     }
-    records::TrailCheck check;
-    std::string error;
-    ASSERT_TRUE(records::ReadAuditTrail(trail, check, error)) << error;
+    const base::Result<records::TrailCheck> read = records::ReadAuditTrail(trail);
+    ASSERT_TRUE(read.IsOk()) << read.Message();
+    const records::TrailCheck& check = read.Value();
     EXPECT_TRUE(check.m_bIntact) << check.m_strProblem;
     ASSERT_EQ(check.m_Records.size(), 9u);
     EXPECT_EQ(check.m_Records[8].m_nSequence, 9);
@@ -132,21 +134,20 @@ TEST_F(AuditTrailTest, ATrailThatCannotBeAppendedToIsRefusedAndKeptAsItWas) {
 
     const std::string directory = dir.File("d.l48.audit");
     std::filesystem::create_directory(directory);
-    AuditRecord record;
-    std::uint64_t size = 0;
-    EXPECT_FALSE(records::AppendAuditRecord(directory, record, size, error));
-    EXPECT_EQ(error, "the audit trail " + directory +
-                         " is not a regular file (a directory, a pipe or a device)");
+    const base::Result<std::uint64_t> refused =
+        records::AppendAuditRecord(directory, AuditRecord());
+    EXPECT_FALSE(refused.IsOk());
+    EXPECT_EQ(refused.Message(), "the audit trail " + directory +
+                                     " is not a regular file (a directory, a pipe or a device)");
 }
 
 TEST_F(AuditTrailTest, TheLastAppendCanBeTakenBack) {
     const std::string whole = testsupport::ReadBytes(trail);
-    AuditRecord record;
-    std::uint64_t size = 0;
-    std::string error;
-    ASSERT_TRUE(records::AppendAuditRecord(trail, record, size, error)) << error;
-    EXPECT_EQ(size, whole.size());
-    ASSERT_TRUE(records::RemoveLastAppend(trail, size, error)) << error;
+    const base::Result<std::uint64_t> size = records::AppendAuditRecord(trail, AuditRecord());
+    ASSERT_TRUE(size.IsOk()) << size.Message();
+    EXPECT_EQ(size.Value(), whole.size());
+    const base::Status removed = records::RemoveLastAppend(trail, size.Value());
+    ASSERT_TRUE(removed.IsOk()) << removed.Message();
     EXPECT_EQ(testsupport::ReadBytes(trail), whole);
 }
 

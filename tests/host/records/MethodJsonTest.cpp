@@ -35,22 +35,30 @@ std::vector<Fixture> Fixtures() {
             {"sampling", sampling}};
 }
 
+// Whether the JSON reads as a method; why it does not (empty when it does).
+bool Reads(const Json& json) {
+    const base::Result<CLumoraM48Method> read = records::MethodFromJson(json, {});
+    EXPECT_TRUE(read.IsOk()) << read.Message();
+    return read.IsOk();
+}
+std::string RefusalOf(const Json& json) {
+    return records::MethodFromJson(json, {}).Message();
+}
+
 std::string Stored(const CLumoraM48Method& method) {
-    std::string bytes;
-    std::string error;
-    EXPECT_TRUE(records::StoredMethodBytes(method, bytes, error)) << error;
-    return bytes;
+    const base::Result<std::string> bytes = records::StoredMethodBytes(method);
+    EXPECT_TRUE(bytes.IsOk()) << bytes.Message();
+    return bytes.IsOk() ? bytes.Value() : std::string();
 }
 
 TEST(MethodJson, EveryFixtureRoundTripsBitExact) {
     for (const Fixture& fixture : Fixtures()) {
         SCOPED_TRACE(fixture.name);
         const std::string text = records::MethodToJsonText(fixture.method);
-        CLumoraM48Method read;
-        std::string error;
-        ASSERT_TRUE(records::MethodFromJsonText(text, {}, read, error)) << error;
-        EXPECT_EQ(Stored(read), Stored(fixture.method));
-        EXPECT_EQ(records::MethodToJsonText(read), text);
+        const base::Result<CLumoraM48Method> read = records::MethodFromJsonText(text, {});
+        ASSERT_TRUE(read.IsOk()) << read.Message();
+        EXPECT_EQ(Stored(read.Value()), Stored(fixture.method));
+        EXPECT_EQ(records::MethodToJsonText(read.Value()), text);
     }
 }
 
@@ -65,18 +73,18 @@ TEST(MethodJson, EveryStoredMethodFileOfTheTreeRoundTrips) {
             continue;
         }
         const std::string stored = seed.substr(1);
-        CLumoraM48Method method;
-        std::string error;
-        if (!records::MethodFromStoredBytes(stored, method, error)) {
+        const base::Result<CLumoraM48Method> loaded = records::MethodFromStoredBytes(stored);
+        if (!loaded.IsOk()) {
             continue;
         }
+        const CLumoraM48Method& method = loaded.Value();
         SCOPED_TRACE(entry.path().string());
         ++methods;
         const std::string text = records::MethodToJsonText(method);
-        CLumoraM48Method read;
-        ASSERT_TRUE(records::MethodFromJsonText(text, {}, read, error)) << error;
-        EXPECT_EQ(Stored(read), stored);
-        EXPECT_EQ(records::MethodToJsonText(read), text);
+        const base::Result<CLumoraM48Method> read = records::MethodFromJsonText(text, {});
+        ASSERT_TRUE(read.IsOk()) << read.Message();
+        EXPECT_EQ(Stored(read.Value()), stored);
+        EXPECT_EQ(records::MethodToJsonText(read.Value()), text);
     }
     EXPECT_GE(methods, 2);
 }
@@ -109,13 +117,12 @@ TEST(MethodJson, EveryStoredFieldShowsInTheText) {
             changed[header + payload + static_cast<std::size_t>(b)] =
                 static_cast<char>((crc >> (8 * b)) & 0xFF);
         }
-        CLumoraM48Method read;
-        std::string error;
-        if (!records::MethodFromStoredBytes(changed, read, error)) {
+        const base::Result<CLumoraM48Method> read = records::MethodFromStoredBytes(changed);
+        if (!read.IsOk()) {
             continue;
         }
         ++loaded;
-        EXPECT_NE(records::MethodToJsonText(read), text) << "payload byte " << i - header;
+        EXPECT_NE(records::MethodToJsonText(read.Value()), text) << "payload byte " << i - header;
     }
     EXPECT_GT(loaded, 100);
 }
@@ -128,21 +135,17 @@ struct Refusal {
 
 class Refused : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(Refused, NamesThePathAndChangesNothing) {
+TEST_P(Refused, NamesThePath) {
     const Refusal& c = GetParam();
     Json json = records::MethodToJson(MakePopulatedMethod());
     json[Json::json_pointer(c.pointer)] = c.value;
-    CLumoraM48Method method;
-    const std::string before = Stored(method);
-    std::string error;
-    const bool read = records::MethodFromJson(json, {}, method, error);
+    const base::Result<CLumoraM48Method> read = records::MethodFromJson(json, {});
     if (std::string(c.error).empty()) {
-        EXPECT_TRUE(read) << error;
+        EXPECT_TRUE(read.IsOk()) << read.Message();
         return;
     }
-    EXPECT_FALSE(read);
-    EXPECT_EQ(error, c.error);
-    EXPECT_EQ(Stored(method), before);
+    EXPECT_FALSE(read.IsOk());
+    EXPECT_EQ(read.Message(), c.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,17 +221,14 @@ INSTANTIATE_TEST_SUITE_P(
 // second-dimension table's length on the method's kind.
 TEST(MethodJson, BoundsFollowTheRunTypeAndTheMethodKind) {
     const Json populated = records::MethodToJson(MakePopulatedMethod());
-    CLumoraM48Method method;
-    std::string error;
 
     Json json = populated;
     json["methodType"]["type"] = METHOD_EQUILIBRATE;
     json["methodType"]["typeName"] = "Equilibrate";
     json["methodType"]["time"] = 90;
-    EXPECT_TRUE(records::MethodFromJson(json, {}, method, error)) << error;
+    EXPECT_TRUE(Reads(json));
     json["methodType"]["time"] = 90.5f;
-    EXPECT_FALSE(records::MethodFromJson(json, {}, method, error));
-    EXPECT_EQ(error, "methodType.time: 90.5 is above 90 for \"Equilibrate\"");
+    EXPECT_EQ(RefusalOf(json), "methodType.time: 90.5 is above 90 for \"Equilibrate\"");
 
     json = populated;
     Json& table = json["multiDimensional"]["secondDimensionTables"][0];
@@ -237,29 +237,26 @@ TEST(MethodJson, BoundsFollowTheRunTypeAndTheMethodKind) {
         row["time"] = row["time"].get<float>() + 1.0f;
         table.push_back(row);
     }
-    EXPECT_TRUE(records::MethodFromJson(json, {}, method, error)) << error;
+    EXPECT_TRUE(Reads(json));
     Json row = table.back();
     row["time"] = row["time"].get<float>() + 1.0f;
     table.push_back(row);
-    EXPECT_FALSE(records::MethodFromJson(json, {}, method, error));
-    EXPECT_EQ(error, "multiDimensional.secondDimensionTables[0]: 11 rows, more than the 10 of a "
-                     "comprehensive method");
+    EXPECT_EQ(RefusalOf(json),
+              "multiDimensional.secondDimensionTables[0]: 11 rows, more than the 10 of a "
+              "comprehensive method");
     json["multiDimensional"]["type"] = 0;
     json["multiDimensional"]["typeName"] = nullptr;
-    EXPECT_TRUE(records::MethodFromJson(json, {}, method, error)) << error;
+    EXPECT_TRUE(Reads(json));
 }
 
 TEST(MethodJson, MissingFieldsAndBadTextAreRefused) {
     Json json = records::MethodToJson(MakePopulatedMethod());
     json["washParameters"].erase("washCycles");
-    CLumoraM48Method method;
-    std::string error;
-    EXPECT_FALSE(records::MethodFromJson(json, {}, method, error));
-    EXPECT_EQ(error, "washParameters.washCycles: missing");
+    EXPECT_EQ(RefusalOf(json), "washParameters.washCycles: missing");
 
-    EXPECT_FALSE(records::MethodFromJsonText("{\"format\": ", {}, method, error));
-    EXPECT_EQ(error.rfind("not valid JSON: parse error at line 1", 0), 0u) << error;
-    EXPECT_EQ(Stored(method), Stored(CLumoraM48Method()));
+    const base::Result<CLumoraM48Method> broken = records::MethodFromJsonText("{\"format\": ", {});
+    EXPECT_EQ(broken.Message().rfind("not valid JSON: parse error at line 1", 0), 0u)
+        << broken.Message();
 }
 
 } // namespace

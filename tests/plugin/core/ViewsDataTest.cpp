@@ -12,7 +12,7 @@
 #include "tests/plugin/support/SecDimViewStandIn.h"
 #include "tests/support/Scratch.h"
 
-#include "host/app/HostSession.h"
+#include "host/app/ScriptSession.h"
 #include "platform/afx/View.h"
 #include "platform/simuser/SimulatedUser.h"
 #include "platform/storage/Registry.h"
@@ -34,8 +34,8 @@ using LumoraM41MDMethodTypes::MD_SINGLE_OR_CUSTOM;
 class ViewsDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(host.Start(error)) << error;
+        const base::Status started = host.Start();
+        ASSERT_TRUE(started.IsOk()) << started.Message();
     }
     void TearDown() override { EXPECT_TRUE(user.VerifyAllDone()) << Failures(); }
 
@@ -47,7 +47,7 @@ protected:
         return all;
     }
     CLumoraM48ViewsData* Data() {
-        auto* doc = dynamic_cast<CLumoraM41ViewsDoc*>(host.GetDocument());
+        auto* doc = dynamic_cast<CLumoraM41ViewsDoc*>(host.Session().GetDocument());
         return doc != nullptr ? doc->GetViewsData() : nullptr;
     }
     int MDType() { return Data()->GetMethod()->GetMultiDimMethod()->GetMDMethodType(); }
@@ -63,9 +63,9 @@ protected:
     }
 
     testsupport::ScratchRoot root;
-    simuser::SimulatedUser user;
     std::ostringstream out;
-    hostapp::HostSession host{user, out};
+    hostapp::ScriptSession host{out};
+    simuser::SimulatedUser& user = host.User();
     storage::Registry registry;
 };
 
@@ -90,14 +90,14 @@ TEST_F(ViewsDataTest, ThePromptDecidesTheMultiDimensionalType) {
                          Case{"Custom Two Dimension", MD_SINGLE_OR_CUSTOM},
                          Case{"Single Dimension", MD_SINGLE_OR_CUSTOM}}) {
         AnswerPrompt("Single Dimension", c.choice);
-        ASSERT_EQ(host.New(root.File("m.l48"), std::nullopt), std::nullopt);
+        ASSERT_TRUE(host.New(root.File("m.l48"), std::nullopt).IsOk());
         EXPECT_EQ(MDType(), c.type) << c.choice;
     }
 }
 
 TEST_F(ViewsDataTest, ASecondInitialiseProposesThePreviousChoiceAndReplacesTheRecord) {
     AnswerPrompt("Single Dimension", "Comprehensive Two Dimension Step");
-    ASSERT_EQ(host.New(std::nullopt, std::nullopt), std::nullopt);
+    ASSERT_TRUE(host.New(std::nullopt, std::nullopt).IsOk());
     Data()->GetMethod()->GetMultiDimMethod()->SetNote("old record");
     AnswerPrompt("Comprehensive Two Dimension Step", "Comprehensive Two Dimension Sampling");
     Data()->Initialise();
@@ -107,20 +107,20 @@ TEST_F(ViewsDataTest, ASecondInitialiseProposesThePreviousChoiceAndReplacesTheRe
 
 TEST_F(ViewsDataTest, TheReconfigurationFlagSkipsThePromptOnce) {
     CLumoraM48ViewsData::m_ReconfigFlag = 1;
-    ASSERT_EQ(host.New(std::nullopt, std::nullopt), std::nullopt); // no prompt
+    ASSERT_TRUE(host.New(std::nullopt, std::nullopt).IsOk()); // no prompt
     EXPECT_EQ(CLumoraM48ViewsData::m_ReconfigFlag, 0);
     EXPECT_EQ(MDType(), MD_SINGLE_OR_CUSTOM);
     AnswerPrompt("Single Dimension", "Single Dimension");
-    ASSERT_EQ(host.New(std::nullopt, std::nullopt), std::nullopt);
+    ASSERT_TRUE(host.New(std::nullopt, std::nullopt).IsOk());
 }
 
 TEST_F(ViewsDataTest, WithoutAMethodTitleOrAnActiveDocumentNothingIsAsked) {
-    ASSERT_EQ(host.New(root.File("notes.txt"), std::nullopt), std::nullopt);
+    ASSERT_TRUE(host.New(root.File("notes.txt"), std::nullopt).IsOk());
     EXPECT_EQ(MDType(), MD_SINGLE_OR_CUSTOM);
 
     CLumoraM41ViewsDoc loose; // no view shows it
     loose.SetTitle("Loose.l48");
-    host.Close();
+    host.Session().CloseMethod();
     CLumoraM48ViewsData::m_ReconfigFlag = 1;
     loose.InitialiseDocumentData();
     EXPECT_EQ(CLumoraM48ViewsData::m_ReconfigFlag, 1); // untouched
@@ -130,7 +130,7 @@ TEST_F(ViewsDataTest, WithoutAMethodTitleOrAnActiveDocumentNothingIsAsked) {
 TEST_F(ViewsDataTest, SaveWritesTheMethodAndOpenReadsItBack) {
     AnswerPrompt("Single Dimension", "Comprehensive Two Dimension Step");
     const std::string file = root.File("step.l48");
-    ASSERT_EQ(host.New(file, std::nullopt), std::nullopt);
+    ASSERT_TRUE(host.New(file, std::nullopt).IsOk());
     // Sections away from their defaults, shown by the pages before the save.
     CLumoraM48Method method = *Data()->GetMethod();
     CPumpInitCondsM48 init = method.GetPumpInitConds();
@@ -142,8 +142,8 @@ TEST_F(ViewsDataTest, SaveWritesTheMethodAndOpenReadsItBack) {
     method.SetAutosamplerWash(wash);
     ASSERT_TRUE(method.GetMultiDimMethod()->SetNote("saved and read back"));
     Data()->SetMethod(method);
-    host.GetDocument()->UpdateAllViews(nullptr);
-    ASSERT_EQ(host.Save(std::nullopt), std::nullopt);
+    host.Session().GetDocument()->UpdateAllViews(nullptr);
+    ASSERT_TRUE(host.Save(std::nullopt).IsOk());
 
     // The file holds the method's stored form and nothing else.
     CArchiveS stored;
@@ -151,7 +151,7 @@ TEST_F(ViewsDataTest, SaveWritesTheMethodAndOpenReadsItBack) {
     const std::vector<std::uint8_t>& bytes = stored.GetBuffer();
     EXPECT_EQ(testsupport::ReadBytes(file), std::string(bytes.begin(), bytes.end()));
 
-    ASSERT_EQ(host.Open(file), std::nullopt);
+    ASSERT_TRUE(host.Open(file).IsOk());
     EXPECT_TRUE(*Data()->GetMethod() == method);
     EXPECT_EQ(MDType(), MD_COMPREHENSIVE_STEP);
 }
@@ -160,10 +160,10 @@ TEST_F(ViewsDataTest, ACorruptFileIsRefusedAndLeftAsItWas) {
     const std::string file = root.File("bad.l48");
     { testsupport::WriteBytes(file, "LM48 but not really a method"); }
     const auto error = host.Open(file);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find("bad.l48"), std::string::npos);
+    ASSERT_FALSE(error.IsOk());
+    EXPECT_NE(error.Message().find("bad.l48"), std::string::npos);
     EXPECT_EQ(testsupport::ReadBytes(file), "LM48 but not really a method");
-    EXPECT_EQ(host.GetDocument(), nullptr);
+    EXPECT_EQ(host.Session().GetDocument(), nullptr);
 }
 
 // Stands in for the pump view: it holds a second-dimension view window that
@@ -179,13 +179,13 @@ public:
 
 TEST_F(ViewsDataTest, TheDataObjectTellsTheSecondDimensionViewWhenItGoes) {
     AnswerPrompt("Single Dimension", "Single Dimension");
-    ASSERT_EQ(host.New(std::nullopt, std::nullopt), std::nullopt);
+    ASSERT_TRUE(host.New(std::nullopt, std::nullopt).IsOk());
     FakePumpView pump;
-    std::vector<afx::CView*> views = host.GetFrame().GetViewList();
+    std::vector<afx::CView*> views = host.Session().GetFrame().GetViewList();
     ASSERT_GE(views.size(), 5u);
     views[1] = &pump;
-    host.GetFrame().SetViewList(views);
-    host.Close();
+    host.Session().GetFrame().SetViewList(views);
+    host.Session().CloseMethod();
     EXPECT_EQ(pump.m_secDim.calls, (pagetest::SecDimViewStandIn::Calls{{4, 0}}));
 }
 
@@ -194,7 +194,7 @@ protected:
     void SetUp() override {
         ViewsDataTest::SetUp();
         AnswerPrompt("Single Dimension", "Single Dimension");
-        ASSERT_EQ(host.New(file, std::nullopt), std::nullopt);
+        ASSERT_TRUE(host.New(file, std::nullopt).IsOk());
     }
     int Validate(long hint) { return Data()->OnValidate(hint, nullptr); }
     CAutosamplerInjectM48 Injection() { return Data()->GetMethod()->GetAutosamplerInject(); }

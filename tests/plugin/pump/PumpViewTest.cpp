@@ -14,7 +14,7 @@
 #include "tests/support/Scratch.h"
 #include "tests/support/TabCaptions.h"
 
-#include "host/app/HostSession.h"
+#include "host/app/ScriptSession.h"
 #include "platform/afx/WinApp.h"
 #include "platform/base/AtomicFile.h"
 #include "platform/hostlibs/inletutil/InletMessages.h"
@@ -45,8 +45,8 @@ const std::vector<std::string> kStepTabs = {"Mobile Phase", "Column", "I/O",    
 class PumpViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(host.Start(error)) << error;
+        const base::Status started = host.Start();
+        ASSERT_TRUE(started.IsOk()) << started.Message();
         // The hardware a comprehensive method needs, unless a test says
         // otherwise.
         SetMDP84Present(false);
@@ -54,27 +54,29 @@ protected:
     }
     void TearDown() override { testsupport::ExpectAllDone(user); }
 
-    void New(const std::string& type) { ASSERT_FALSE(host.New("Test.l48", type)); }
+    void New(const std::string& type) { ASSERT_TRUE(host.New("Test.l48", type).IsOk()); }
     CLumoraM48PumpView* Pump() {
-        return afx::DynamicDowncast<CLumoraM48PumpView>(host.GetFrame().GetView(1));
+        return afx::DynamicDowncast<CLumoraM48PumpView>(host.Session().GetFrame().GetView(1));
     }
     CLumoraM48Method& Method() {
-        return *dynamic_cast<CLumoraM41ViewsDoc*>(host.GetDocument())->GetViewsData()->GetMethod();
+        return *dynamic_cast<CLumoraM41ViewsDoc*>(host.Session().GetDocument())
+                    ->GetViewsData()
+                    ->GetMethod();
     }
     std::vector<std::string> Tabs() { return testsupport::TabCaptions(Pump()->GetTabControl()); }
     // Saves a method of the type and returns its file.
     std::string SavedMethod(const std::string& type) {
         New(type);
         const std::string file = root.File(type + ".l48");
-        EXPECT_FALSE(host.Save(file));
-        EXPECT_FALSE(host.Close());
+        EXPECT_TRUE(host.Save(file).IsOk());
+        EXPECT_TRUE(host.Close().IsOk());
         return file;
     }
 
     testsupport::ScratchRoot root;
-    simuser::SimulatedUser user;
     std::ostringstream out;
-    hostapp::HostSession host{user, out};
+    hostapp::ScriptSession host{out};
+    simuser::SimulatedUser& user = host.User();
 };
 
 TEST_F(PumpViewTest, EachEditorModeHasItsPages) {
@@ -116,13 +118,13 @@ TEST_F(PumpViewTest, OpeningAnotherKindOfMethodConvertsThePageSet) {
     const std::string sampling = SavedMethod("sampling");
 
     // The view is built for the method opened before, then converted.
-    ASSERT_FALSE(host.Open(single));
-    ASSERT_FALSE(host.Open(step));
+    ASSERT_TRUE(host.Open(single).IsOk());
+    ASSERT_TRUE(host.Open(step).IsOk());
     EXPECT_EQ(Tabs(), kStepTabs);
     EXPECT_EQ(Pump()->GetSwapPage()->GetCaption(), "1D Gradient");
-    ASSERT_FALSE(host.Open(sampling));
+    ASSERT_TRUE(host.Open(sampling).IsOk());
     EXPECT_EQ(Pump()->GetSwapPage()->GetCaption(), "1D Sampling Gradient");
-    ASSERT_FALSE(host.Open(single));
+    ASSERT_TRUE(host.Open(single).IsOk());
     std::vector<std::string> customTabs = kSingleTabs;
     customTabs.push_back("P84");
     EXPECT_EQ(Tabs(), customTabs);
@@ -149,7 +151,7 @@ TEST_F(PumpViewTest, AMethodTypeThatCannotBeStoredForTheEditorIsReported) {
     SavedMethod("single"); // the editor's type is 0 now; the step method changes it
     base::FailNextAtomicWrite();
     user.ExpectBox(CLumoraM48PumpView::s_strTypeNotStored);
-    ASSERT_FALSE(host.Open(file));
+    ASSERT_TRUE(host.Open(file).IsOk());
     ASSERT_FALSE(user.Boxes().empty());
     EXPECT_EQ(user.Boxes().back().icon, win::MessageBoxIcon::Warning);
     EXPECT_EQ(GetLastMethodTypeInEditor(), MD_SINGLE_OR_CUSTOM);
@@ -195,7 +197,7 @@ TEST_F(PumpViewTest, OpeningAMethodTheHardwareCannotRunSaysWhatIsMissingOnce) {
         if (!c.box.empty()) {
             user.ExpectBox(c.box);
         }
-        ASSERT_FALSE(host.Open(file));
+        ASSERT_TRUE(host.Open(file).IsOk());
         ASSERT_EQ(user.Boxes().size(), before + (c.box.empty() ? 0 : 1));
         if (!c.box.empty()) {
             EXPECT_EQ(user.Boxes().back().icon, win::MessageBoxIcon::None);
@@ -221,13 +223,13 @@ TEST_F(PumpViewTest, ASingleMethodUsingTheSecondPumpNeedsIt) {
         }
         ASSERT_TRUE(Method().GetMultiDimMethod()->SetSecDimGradient(table, 1));
         const std::string file = root.File("custom.l48");
-        ASSERT_FALSE(host.Save(file));
-        ASSERT_FALSE(host.Close());
+        ASSERT_TRUE(host.Save(file).IsOk());
+        ASSERT_TRUE(host.Close().IsOk());
         SetMDP84Present(false);
         if (c.warns) {
             user.ExpectBox(CLumoraM48PumpView::s_strP84Required);
         }
-        ASSERT_FALSE(host.Open(file));
+        ASSERT_TRUE(host.Open(file).IsOk());
         EXPECT_TRUE(user.VerifyAllDone());
     }
 }
@@ -253,7 +255,7 @@ TEST_F(PumpViewTest, HelpOpensTheTopicOfTheSelectorFromTheViewsHelpFile) {
 TEST_F(PumpViewTest, TheSecondDimensionViewIsTheLastOfTheViewList) {
     SetMDP84Present(true);
     New("step");
-    const std::vector<afx::CView*>& list = host.GetFrame().GetViewList();
+    const std::vector<afx::CView*>& list = host.Session().GetFrame().GetViewList();
     ASSERT_EQ(list.size(), 6u);
     EXPECT_EQ(list.back(), Pump()->GetSecDimView());
     EXPECT_TRUE(Pump()->GetSecDimView()->HasWindow());
@@ -261,8 +263,8 @@ TEST_F(PumpViewTest, TheSecondDimensionViewIsTheLastOfTheViewList) {
               CLumoraM48PumpView::s_nSecDimViewID);
     EXPECT_FALSE(win::IsWindowVisible(Pump()->GetSecDimView()->m_hWnd));
     EXPECT_EQ(Pump()->GetSecDimLink()->GetMethod(), &Method());
-    Pump()->UpdateViewsList(&host.GetFrame()); // already last: no second entry
-    EXPECT_EQ(host.GetFrame().GetViewList().size(), 6u);
+    Pump()->UpdateViewsList(&host.Session().GetFrame()); // already last: no second entry
+    EXPECT_EQ(host.Session().GetFrame().GetViewList().size(), 6u);
 }
 
 // Counts the status messages a window inside the view receives.
@@ -322,7 +324,7 @@ TEST_F(PumpViewTest, CopyDataForwardsOnlyThisLibrarysStatusMessagesWithTheirBloc
 
 TEST_F(PumpViewTest, AnUpdateForAPagePastTheListHidesNothing) {
     New("single");
-    ASSERT_FALSE(host.ShowView("pump"));
+    ASSERT_TRUE(host.ShowView("pump").IsOk());
     const win::UINT update = GetLumoraMessages().update2DGradList;
     EXPECT_EQ(win::SendMessage(Pump()->m_hWnd, update, 2, 40), 1);
     EXPECT_EQ(win::SendMessage(Pump()->m_hWnd, update, 7, -5), 1);
