@@ -4,10 +4,10 @@
 #pragma once
 
 #include "platform/afx/RuntimeClass.h"
+#include "platform/base/Status.h"
 #include "platform/methodlib/CGradientTable.h"
 #include "platform/methodlib/CLumoraM48Method.h"
 #include "platform/win/Types.h"
-#include "platform/base/Status.h"
 
 #include <optional>
 #include <string>
