@@ -262,7 +262,7 @@ start_window_manager
 
 step "a new method: the method-type prompt answered with the keyboard"
 start_editor new
-main=$(wait_window " - $app\$") || exit 1
+main=$(wait_window "$app\$") || exit 1 # no method yet: the title is the editor's name
 prompt=$(wait_window '^Method Type') || exit 1
 activate "$prompt"
 xdotool key Down Up Return # moves away and back to Single Dimension, takes it
