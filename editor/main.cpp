@@ -13,7 +13,6 @@
 #include "platform/qt/QtFrontEnd.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -40,12 +39,14 @@ void PrintUsage(std::ostream& out) {
            "(fields, tables, plots, the last audit record) to PDF; both without a display.\n";
 }
 
+// The platform's style and the desktop's font, as Qt chose them (or as the
+// person did, with -style or QT_STYLE_OVERRIDE); only the numbers' locale
+// is the program's own.
 void SetUpLook() {
     // Qt took the locale from the environment; numbers never follow it.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Lumora M48 Editor");
-    QApplication::setStyle("Fusion");
-    QApplication::setFont(QFont("DejaVu Sans", 9));
+    QApplication::setApplicationVersion(LUMORA_VERSION);
 }
 
 // The editor's window with its front end and the plots beside its pages.
