@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -112,6 +113,7 @@ bool EditorWindow::Start(std::string& error) {
         m_frameWidget->setMinimumSize(0, 0);
         m_frameWidget->move(0, 0);
         m_frameWidget->show();
+        holder->SetPreferredSize(start);
         holder->resize(start);
         holder->SetResized([this](QSize area) { FitFrame(area); });
         m_frameHolder = holder;
@@ -600,12 +602,20 @@ void EditorWindow::PlacePlot(win::HWND page) {
     const qtui::LayoutScale& scale = m_frontEnd.Backend().Scale();
     const int gapX = scale.ToPixelsX(kPlotGap);
     const int gapY = scale.ToPixelsY(kPlotGap);
-    // The page where the view shows it, and the room of the view's page
-    // frame (the view itself when it has none).
+    // The page where the plot's parent shows it, and the room there: what a
+    // scroll area around them shows, else the view's page frame (the view
+    // itself when it has none).
     const QRect shown(pageWidget->mapTo(view, QPoint(0, 0)), pageWidget->size());
     QRect room = view->rect();
-    if (const QTabBar* tabs = view->findChild<QTabBar*>("lumoraTabBar");
-        tabs != nullptr && tabs->parentWidget() != nullptr && tabs->parentWidget() != view) {
+    const QScrollArea* scroller = nullptr;
+    for (QWidget* w = view->parentWidget(); w != nullptr && scroller == nullptr;
+         w = w->parentWidget()) {
+        scroller = qobject_cast<QScrollArea*>(w);
+    }
+    if (scroller != nullptr && scroller->widget() == view) {
+        room = QRect(QPoint(0, 0), scroller->viewport()->size());
+    } else if (const QTabBar* tabs = view->findChild<QTabBar*>("lumoraTabBar");
+               tabs != nullptr && tabs->parentWidget() != nullptr && tabs->parentWidget() != view) {
         const QRect frame = tabs->parentWidget()->geometry();
         room = QRect(frame.left(), shown.top(), frame.width(), frame.bottom() - shown.top());
     }
@@ -615,10 +625,16 @@ void EditorWindow::PlacePlot(win::HWND page) {
                       room.bottom() - gapY - shown.top());
     const QRect below(room.left() + gapX, shown.bottom() + 1 + gapY, room.width() - 2 * gapX,
                       room.bottom() - gapY - shown.bottom());
+    const bool rightFits = right.width() >= scale.ToPixelsX(kPlotMinWidth);
+    const bool belowFits = below.height() >= scale.ToPixelsY(kPlotMinHeight);
     QRect place = right;
-    if (right.width() < scale.ToPixelsX(kPlotMinWidth) &&
-        below.height() >= scale.ToPixelsY(kPlotMinHeight)) {
+    if (!rightFits && belowFits) {
         place = below;
+    } else if (!rightFits && scroller != nullptr) {
+        // Too little room either way: the room scrolls to a plot of the
+        // least width.
+        place.setWidth(scale.ToPixelsX(kPlotMinWidth));
+        place.setHeight(std::max(place.height(), shown.height()));
     }
     plot->setGeometry(place.left(), place.top(), std::max(0, place.width()),
                       std::max(0, place.height()));

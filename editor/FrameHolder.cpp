@@ -8,6 +8,11 @@ FrameHolder::FrameHolder(QWidget* parent) : QWidget(parent) {
     setObjectName("lumoraFrameHolder");
 }
 
+void FrameHolder::SetPreferredSize(QSize size) {
+    m_preferred = size;
+    updateGeometry();
+}
+
 void FrameHolder::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_resized) {

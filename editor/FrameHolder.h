@@ -15,12 +15,16 @@ public:
     explicit FrameHolder(QWidget* parent = nullptr);
 
     void SetResized(std::function<void(QSize)> resized) { m_resized = std::move(resized); }
+    // The size the window would like for its frame: the frame's start size.
+    void SetPreferredSize(QSize size);
+    QSize sizeHint() const override { return m_preferred; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::function<void(QSize)> m_resized;
+    QSize m_preferred;
 };
 
 } // namespace editor
