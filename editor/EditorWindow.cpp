@@ -627,6 +627,9 @@ void EditorWindow::PlacePlot(win::HWND page) {
                       room.bottom() - gapY - shown.bottom());
     const bool rightFits = right.width() >= scale.ToPixelsX(kPlotMinWidth);
     const bool belowFits = below.height() >= scale.ToPixelsY(kPlotMinHeight);
+    const auto area = [](const QRect& r) {
+        return std::max(0, r.width()) * std::max(0, r.height());
+    };
     QRect place = right;
     if (!rightFits && belowFits) {
         place = below;
@@ -635,6 +638,8 @@ void EditorWindow::PlacePlot(win::HWND page) {
         // least width.
         place.setWidth(scale.ToPixelsX(kPlotMinWidth));
         place.setHeight(std::max(place.height(), shown.height()));
+    } else if (!rightFits && area(below) > area(right)) {
+        place = below; // too little room either way: the larger
     }
     plot->setGeometry(place.left(), place.top(), std::max(0, place.width()),
                       std::max(0, place.height()));
