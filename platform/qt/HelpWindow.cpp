@@ -102,7 +102,6 @@ bool HelpWindow::ShowTopic(const std::string& topic, const QString& title) {
     m_text->verticalScrollBar()->setValue(0);
     show();
     raise();
-    activateWindow();
     return found;
 }
 
