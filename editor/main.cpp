@@ -6,6 +6,7 @@
 // profiles as a picture, without a screen.
 // lumora-editor report FILE.l48 -o REPORT.pdf: the printed method report.
 #include "editor/EditorWindow.h"
+#include "editor/Look.h"
 #include "editor/PageGallery.h"
 #include "editor/TablePagePlot.h"
 #include "editor/plot/PlotCommand.h"
@@ -16,7 +17,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -37,16 +37,6 @@ void PrintUsage(std::ostream& out) {
            "plot draws the method's gradient profiles (and a comprehensive method's\n"
            "expanded run) into an SVG or PNG picture, report prints the method report\n"
            "(fields, tables, plots, the last audit record) to PDF; both without a display.\n";
-}
-
-// The platform's style and the desktop's font, as Qt chose them (or as the
-// person did, with -style or QT_STYLE_OVERRIDE); only the numbers' locale
-// is the program's own.
-void SetUpLook() {
-    // Qt took the locale from the environment; numbers never follow it.
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName("Lumora M48 Editor");
-    QApplication::setApplicationVersion(LUMORA_VERSION);
 }
 
 // The editor's window with its front end and the plots beside its pages.
@@ -84,7 +74,7 @@ int RenderPages(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication app(argc, argv);
-    SetUpLook();
+    editor::SetUpLook();
     Editor shell;
     if (!shell.Start()) {
         return 1;
@@ -131,7 +121,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    SetUpLook();
+    editor::SetUpLook();
 
     Editor shell;
     if (!shell.Start()) {

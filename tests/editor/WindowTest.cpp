@@ -5,6 +5,7 @@
 #include "tests/editor/EditorFixture.h"
 
 #include "editor/AboutBox.h"
+#include "editor/Look.h"
 #include "editor/plot/ProfilePlotWidget.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include <filesystem>
@@ -253,6 +255,22 @@ TEST_F(WindowTest, HelpAboutNamesTheProductItsVersionAndLicence) {
     EXPECT_NE(seen->text.find(std::string("Version ") + LUMORA_VERSION), std::string::npos)
         << seen->text;
     EXPECT_NE(seen->text.find("Licence: Proprietary"), std::string::npos) << seen->text;
+}
+
+TEST(LookTest, TheEditorKeepsTheStyleAndFontItWasGiven) {
+    // As the platform (or -style, or QT_STYLE_OVERRIDE) and the desktop
+    // gave them; a style and a font other than the tests' own.
+    const QString style = QApplication::style()->name();
+    const QFont font = QApplication::font();
+    QApplication::setStyle("Windows");
+    QFont desktop("DejaVu Serif", 13);
+    QApplication::setFont(desktop);
+    editor::SetUpLook();
+    EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
+    EXPECT_EQ(QApplication::font(), desktop);
+    EXPECT_EQ(QApplication::applicationName(), "Lumora M48 Editor");
+    QApplication::setStyle(style);
+    QApplication::setFont(font);
 }
 
 } // namespace
