@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -104,20 +105,7 @@ bool EditorWindow::Start(std::string& error) {
     frame.MoveWindow(kFrameRect);
     m_frameWidget = m_frontEnd.Backend().WidgetFor(frame.m_hWnd);
     if (m_frameWidget) {
-        // The frame lives in a holder that follows the window; the frame
-        // follows the holder (FitFrame).
-        auto* holder = new FrameHolder(this);
-        holder->setMinimumSize(MinimumFrameArea());
-        const QSize start = m_frameWidget->size();
-        m_frameWidget->setParent(holder);
-        m_frameWidget->setMinimumSize(0, 0);
-        m_frameWidget->move(0, 0);
-        m_frameWidget->show();
-        holder->SetPreferredSize(start);
-        holder->resize(start);
-        holder->SetResized([this](QSize area) { FitFrame(area); });
-        m_frameHolder = holder;
-        setCentralWidget(holder);
+        HoldFrame();
     }
     m_frontEnd.Backend().Help().SetFolders(HelpFolders());
     BuildCommandMenus();
@@ -126,6 +114,23 @@ bool EditorWindow::Start(std::string& error) {
     FitToScreen();
     RefreshState();
     return true;
+}
+
+void EditorWindow::HoldFrame() {
+    // The frame lives in a holder that follows the window; the frame
+    // follows the holder (FitFrame).
+    auto* holder = new FrameHolder(this);
+    holder->setMinimumSize(MinimumFrameArea());
+    const QSize start = m_frameWidget->size();
+    m_frameWidget->setParent(holder);
+    m_frameWidget->setMinimumSize(0, 0);
+    m_frameWidget->move(0, 0);
+    m_frameWidget->show();
+    holder->SetPreferredSize(start);
+    holder->resize(start);
+    holder->SetResized([this](QSize area) { FitFrame(area); });
+    m_frameHolder = holder;
+    setCentralWidget(holder);
 }
 
 void EditorWindow::BuildHelpMenu() {
@@ -156,13 +161,14 @@ void EditorWindow::ShowPageHelp() {
         return;
     }
     std::string view = "pump"; // the second-dimension tables are pump pages
-    for (const ViewChoice& choice : ViewChoices()) {
-        if (m_session.GetFrame().GetView(choice.index) == active) {
-            view = choice.name;
+    for (const QAction* action : m_viewActions) {
+        if (action->isChecked()) {
+            view = action->property("lumoraViewName").toString().toStdString();
         }
     }
-    QString caption = FromUtf8(page->GetCaption());
-    caption.replace("&&", "\x01").remove('&').replace("\x01", "&");
+    // The caption as its tab shows it ("&&" is one '&', a lone '&' marks
+    // the mnemonic) titles a text without a heading of its own.
+    const QString caption = FromUtf8(page->GetCaption()).replace(QRegularExpression("&(.)"), "\\1");
     m_frontEnd.Backend().Help().ShowTopic(PageHelpTopic(view, page->GetCaption()), caption);
 }
 
@@ -286,6 +292,7 @@ void EditorWindow::BuildViewMenu() {
         action->setCheckable(true);
         action->setShortcut(QKeySequence(QString("Ctrl+%1").arg(key++)));
         action->setStatusTip(QString("Shows the %1 view").arg(choice.name));
+        action->setProperty("lumoraViewName", QString::fromUtf8(choice.name));
         action->setData(choice.index);
         m_viewGroup->addAction(action);
         bar->addAction(action);

@@ -91,6 +91,8 @@ private:
     void BuildViewMenu();
     void BuildRunMenu();
     void BuildHelpMenu();
+    // Puts the frame's widget in the central FrameHolder.
+    void HoldFrame();
     void RebuildRecentMenu();
     void UpdateCommandMenu(QMenu* menu);
     // Asks whether to save a modified method: false when the person

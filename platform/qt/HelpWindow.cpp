@@ -86,10 +86,12 @@ bool HelpWindow::ShowTopic(const std::string& topic, const QString& title) {
     const std::filesystem::path file = FileOf(topic);
     QFile in(FromPath(file));
     const bool found = !file.empty() && in.open(QIODevice::ReadOnly);
-    const QString text = found ? QString::fromUtf8(in.readAll()) : QString();
+    QString text = found ? QString::fromUtf8(in.readAll()) : QString();
+    // The text's own heading is the window's title, above the text.
     QString shown = title;
-    if (shown.isEmpty() && text.startsWith(QStringLiteral("# "))) {
+    if (text.startsWith(QStringLiteral("# "))) {
         shown = text.section('\n', 0, 0).mid(2).trimmed();
+        text = text.section('\n', 1);
     }
     m_title->setText(shown.isEmpty() ? QStringLiteral("Help") : shown);
     setWindowTitle(shown.isEmpty() ? QStringLiteral("Help") : QStringLiteral("Help - ") + shown);

@@ -24,8 +24,9 @@ public:
     void SetFolders(std::vector<std::filesystem::path> folders);
     const std::vector<std::filesystem::path>& Folders() const { return m_folders; }
 
-    // Shows the topic's text under the title; false (and a plain line
-    // saying so) when no folder has a text for it.
+    // Shows the topic's text under its title (the text's first line when
+    // it is a heading, "# Title", else the title given); false (and a plain
+    // line saying so) when no folder has a text for it.
     bool ShowTopic(const std::string& topic, const QString& title);
     // A request of win::WinHelp: HELP_CONTEXT shows the topic of that
     // context in the help file ("Inlets.HLP" 27: "inlets-27"), the contents

@@ -208,9 +208,16 @@ TEST_F(WindowTest, CtrlShiftSSavesTheMethodUnderANewName) {
             dialog->reject();
             return;
         }
-        name->clear();
-        QTest::keyClicks(name, QString::fromStdString(file.string()));
+        // In the scratch folder, the name without its extension (the
+        // editor adds it); nothing there completes it.
+        dialog->setDirectory(QString::fromStdString(file.parent_path().string()));
+        name->selectAll();
+        QTest::keyClicks(name, "Renamed");
         QTest::keyClick(name, Qt::Key_Return);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "Enter did not save";
+            dialog->reject();
+        }
     });
     // The focus is on the page, as after typing into it.
     window->activateWindow();
