@@ -56,8 +56,7 @@ std::string ChangeLine(const records::Json& change) {
     const bool before = !change.value("before", records::Json()).is_null();
     const bool after = !change.value("after", records::Json()).is_null();
     if (!before || !after) {
-        return line +
-               (after ? ValueText(change, "after", "afterText") : Member(change, "afterText"));
+        return line + ValueText(change, "after", "afterText"); // "added", "removed"
     }
     return line + ValueText(change, "before", "beforeText") + " -> " +
            ValueText(change, "after", "afterText");
