@@ -7,6 +7,7 @@
 #include "editor/AboutBox.h"
 #include "editor/Look.h"
 #include "editor/plot/ProfilePlotWidget.h"
+#include "editor/report/HistoryDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -231,6 +232,22 @@ TEST_F(WindowTest, CtrlShiftSSavesTheMethodUnderANewName) {
     EXPECT_TRUE(asked);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_TRUE(window->windowTitle().startsWith("Renamed")) << qttest::Utf8(window->windowTitle());
+
+    // Its history fits the screen, its Close button within reach.
+    bool fits = false;
+    qttest::WhenModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<report::HistoryDialog*>(modal);
+        if (dialog == nullptr) {
+            ADD_FAILURE() << "no history dialog came up";
+            modal->close();
+            return;
+        }
+        fits = Available().contains(dialog->frameGeometry()) &&
+               Available().contains(GlobalRect(dialog->GetCloseButton()));
+        QTest::mouseClick(dialog->GetCloseButton(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(window->ShowHistory());
+    EXPECT_TRUE(fits);
 }
 
 TEST_F(WindowTest, HelpAboutNamesTheProductItsVersionAndLicence) {
