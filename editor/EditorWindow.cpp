@@ -1,9 +1,16 @@
 #include "editor/EditorWindow.h"
 
+#include "editor/AboutBox.h"
+#include "editor/FrameHolder.h"
+#include "editor/HelpTopics.h"
+#include "editor/WindowGeometry.h"
 #include "editor/report/HistoryDialog.h"
 
 #include "platform/hostlibs/document/CGenericDoc.h"
 #include "platform/hostlibs/frame/CCommandMenu.h"
+#include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
+#include "platform/hostlibs/propertyview/CGenericPropertyView.h"
+#include "platform/qt/HelpWindow.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/win/Window.h"
 
@@ -11,24 +18,35 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace editor {
 namespace {
 
 constexpr const char* kAppTitle = EditorWindow::s_szAppTitle;
-// The frame in layout units: room for the largest page and, to its right,
-// for what is shown beside a timetable.
+// The frame's start size in layout units: room for the largest page and,
+// to its right, for what is shown beside a timetable. The frame follows the
+// window's size from then on.
 constexpr win::Rect kFrameRect{0, 0, 640, 340};
 constexpr int kPlotGap = 6;
+// The least room a plot is drawn in, in layout units; with less room to the
+// right of its page it goes below the page.
+constexpr int kPlotMinWidth = 120;
+constexpr int kPlotMinHeight = 80;
 // Why a new method was not made when the person kept the open one.
 constexpr const char* kNotSetAside = "the open method was not set aside";
 
@@ -39,6 +57,17 @@ QString FromUtf8(const std::string& text) {
 std::string ToUtf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The key, then the platform's keys for the command that are not the same.
+QList<QKeySequence> KeysWith(const QKeySequence& key, QKeySequence::StandardKey command) {
+    QList<QKeySequence> keys{key};
+    for (const QKeySequence& other : QKeySequence::keyBindings(command)) {
+        if (!keys.contains(other)) {
+            keys.push_back(other);
+        }
+    }
+    return keys;
 }
 
 } // namespace
@@ -83,21 +112,114 @@ base::Status EditorWindow::Start() {
     frame.MoveWindow(kFrameRect);
     m_frameWidget = m_frontEnd.Backend().WidgetFor(frame.m_hWnd);
     if (m_frameWidget) {
-        setCentralWidget(m_frameWidget);
+        HoldFrame();
     }
+    m_frontEnd.Backend().Help().SetFolders(HelpFolders());
     BuildCommandMenus();
     BuildRunMenu();
-    QMenu* help = menuBar()->addMenu("&Help");
-    QAction* topics = help->addAction("&Help on This View");
-    topics->setShortcut(QKeySequence::HelpContents);
-    topics->setStatusTip("Shows the help of the view in front");
-    m_documentActions.push_back(topics);
-    connect(topics, &QAction::triggered, this, [this] {
-        m_session.AskHelp(0);
-        m_frontEnd.Backend().Settle();
-    });
+    BuildHelpMenu();
+    FitToScreen();
     RefreshState();
     return {};
+}
+
+void EditorWindow::HoldFrame() {
+    // The frame lives in a holder that follows the window; the frame
+    // follows the holder (FitFrame).
+    auto* holder = new FrameHolder(this);
+    holder->setMinimumSize(MinimumFrameArea());
+    const QSize start = m_frameWidget->size();
+    m_frameWidget->setParent(holder);
+    m_frameWidget->setMinimumSize(0, 0);
+    m_frameWidget->move(0, 0);
+    m_frameWidget->show();
+    holder->SetPreferredSize(start);
+    holder->resize(start);
+    holder->SetResized([this](QSize area) { FitFrame(area); });
+    m_frameHolder = holder;
+    setCentralWidget(holder);
+}
+
+void EditorWindow::BuildHelpMenu() {
+    QMenu* help = menuBar()->addMenu("&Help");
+    QAction* topics = help->addAction("&Help on This View");
+    topics->setShortcuts(KeysWith(QKeySequence(Qt::Key_F1), QKeySequence::HelpContents));
+    topics->setStatusTip("Shows the help of the page in front");
+    m_documentActions.push_back(topics);
+    connect(topics, &QAction::triggered, this, [this] { ShowPageHelp(); });
+    help->addSeparator();
+    QAction* about = help->addAction("&About Lumora M48 Editor");
+    about->setStatusTip("Shows the editor's version and licence");
+    connect(about, &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+void EditorWindow::ShowAbout() {
+    ShowAboutBox(this);
+}
+
+void EditorWindow::ShowPageHelp() {
+    afx::CView* active = m_session.GetFrame().GetActiveView();
+    auto* tabbed = afx::DynamicDowncast<CGenericPropertyView>(active);
+    const CGenericPropertyPage* page = tabbed != nullptr ? tabbed->GetActivePage() : nullptr;
+    if (page == nullptr) {
+        // No page in front: the view answers with its own help.
+        m_session.AskHelp(0);
+        m_frontEnd.Backend().Settle();
+        return;
+    }
+    std::string view = "pump"; // the second-dimension tables are pump pages
+    for (const QAction* action : m_viewActions) {
+        if (action->isChecked()) {
+            view = action->property("lumoraViewName").toString().toStdString();
+        }
+    }
+    // The caption as its tab shows it ("&&" is one '&', a lone '&' marks
+    // the mnemonic) titles a text without a heading of its own.
+    const QString caption = FromUtf8(page->GetCaption()).replace(QRegularExpression("&(.)"), "\\1");
+    m_frontEnd.Backend().Help().ShowTopic(PageHelpTopic(view, page->GetCaption()), caption);
+}
+
+void EditorWindow::FitToScreen() {
+    QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QRect available = shown != nullptr ? shown->availableGeometry() : QRect();
+    resize(StartSize(sizeHint(), available, minimumSizeHint()));
+    if (!available.isEmpty()) {
+        const QRect frame = frameGeometry();
+        move(std::clamp(frame.left(), available.left(),
+                        std::max(available.left(), available.right() - frame.width())),
+             std::clamp(frame.top(), available.top(),
+                        std::max(available.top(), available.bottom() - frame.height())));
+    }
+}
+
+void EditorWindow::FitFrame(QSize area) {
+    if (!m_frameWidget) {
+        return;
+    }
+    const qtui::LayoutScale& scale = m_frontEnd.Backend().Scale();
+    const int width = static_cast<int>(std::floor(area.width() / scale.X()));
+    const int height = static_cast<int>(std::floor(area.height() / scale.Y()));
+    CGenericFrame& frame = m_session.GetFrame();
+    if (!frame.HasWindow()) {
+        return;
+    }
+    frame.MoveWindow({0, 0, width, height});
+    for (afx::CView* view : frame.GetViewList()) {
+        if (view == nullptr || !view->HasWindow()) {
+            continue;
+        }
+        view->MoveWindow({0, 0, width, height});
+        if (auto* tabbed = afx::DynamicDowncast<CGenericPropertyView>(view)) {
+            tabbed->RepositionPages();
+        }
+    }
+    // The last units' rounding: the frame's widget fills the holder.
+    m_frameWidget->setGeometry(0, 0, area.width(), area.height());
+    for (const auto& [page, plot] : m_plotWidgets) {
+        if (plot) {
+            PlacePlot(page);
+        }
+    }
 }
 
 void EditorWindow::BuildFileMenu() {
@@ -115,7 +237,9 @@ void EditorWindow::BuildFileMenu() {
     save->setStatusTip("Saves the method");
     connect(save, &QAction::triggered, this, [this] { SaveMethod(); });
     QAction* saveAs = file->addAction("Save &As...");
-    saveAs->setShortcut(QKeySequence::SaveAs);
+    // Ctrl+Shift+S everywhere (some platforms bind no key to Save As).
+    saveAs->setShortcuts(
+        KeysWith(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), QKeySequence::SaveAs));
     saveAs->setStatusTip("Saves the method under a new name");
     connect(saveAs, &QAction::triggered, this, [this] { SaveMethodAs({}); });
     QAction* close = file->addAction("&Close");
@@ -175,6 +299,7 @@ void EditorWindow::BuildViewMenu() {
         action->setCheckable(true);
         action->setShortcut(QKeySequence(QString("Ctrl+%1").arg(key++)));
         action->setStatusTip(QString("Shows the %1 view").arg(choice.name));
+        action->setProperty("lumoraViewName", QString::fromUtf8(choice.name));
         action->setData(static_cast<int>(choice.kind));
         m_viewGroup->addAction(action);
         bar->addAction(action);
@@ -492,11 +617,54 @@ void EditorWindow::PlacePlot(win::HWND page) {
         return;
     }
     QWidget* plot = it->second;
-    const QRect area = pageWidget->geometry();
-    const int gap = m_frontEnd.Backend().Scale().ToPixelsX(kPlotGap);
-    const QWidget* view = plot->parentWidget();
-    const int width = view != nullptr ? view->width() - area.right() - 2 * gap : 0;
-    plot->setGeometry(area.right() + gap, area.top(), std::max(0, width), area.height());
+    QWidget* view = plot->parentWidget();
+    if (view == nullptr) {
+        return;
+    }
+    const qtui::LayoutScale& scale = m_frontEnd.Backend().Scale();
+    const int gapX = scale.ToPixelsX(kPlotGap);
+    const int gapY = scale.ToPixelsY(kPlotGap);
+    // The page where the plot's parent shows it, and the room there: what a
+    // scroll area around them shows, else the view's page frame (the view
+    // itself when it has none).
+    const QRect shown(pageWidget->mapTo(view, QPoint(0, 0)), pageWidget->size());
+    QRect room = view->rect();
+    const QScrollArea* scroller = nullptr;
+    for (QWidget* w = view->parentWidget(); w != nullptr && scroller == nullptr;
+         w = w->parentWidget()) {
+        scroller = qobject_cast<QScrollArea*>(w);
+    }
+    if (scroller != nullptr && scroller->widget() == view) {
+        room = QRect(QPoint(0, 0), scroller->viewport()->size());
+    } else if (const QTabBar* tabs = view->findChild<QTabBar*>("lumoraTabBar");
+               tabs != nullptr && tabs->parentWidget() != nullptr && tabs->parentWidget() != view) {
+        const QRect frame = tabs->parentWidget()->geometry();
+        room = QRect(frame.left(), shown.top(), frame.width(), frame.bottom() - shown.top());
+    }
+    // To the right of the page over the whole height of the page frame; with
+    // too little room there, below the page over its whole width.
+    const QRect right(shown.right() + 1 + gapX, shown.top(), room.right() - gapX - shown.right(),
+                      room.bottom() - gapY - shown.top());
+    const QRect below(room.left() + gapX, shown.bottom() + 1 + gapY, room.width() - 2 * gapX,
+                      room.bottom() - gapY - shown.bottom());
+    const bool rightFits = right.width() >= scale.ToPixelsX(kPlotMinWidth);
+    const bool belowFits = below.height() >= scale.ToPixelsY(kPlotMinHeight);
+    const auto area = [](const QRect& r) {
+        return std::max(0, r.width()) * std::max(0, r.height());
+    };
+    QRect place = right;
+    if (!rightFits && belowFits) {
+        place = below;
+    } else if (!rightFits && scroller != nullptr) {
+        // Too little room either way: the room scrolls to a plot of the
+        // least width.
+        place.setWidth(scale.ToPixelsX(kPlotMinWidth));
+        place.setHeight(std::max(place.height(), shown.height()));
+    } else if (!rightFits && area(below) > area(right)) {
+        place = below; // too little room either way: the larger
+    }
+    plot->setGeometry(place.left(), place.top(), std::max(0, place.width()),
+                      std::max(0, place.height()));
     plot->raise();
 }
 

@@ -72,6 +72,11 @@ public:
     // "pump", "autosampler" or "status".
     bool ShowView(const std::string& name);
     bool StartSimulatedRun();
+    // Help > Help on This View (F1): the help text of the page in front,
+    // or the active view's own help when it shows no page.
+    void ShowPageHelp();
+    // Help > About.
+    void ShowAbout();
 
     hostapp::HostSession& Session() { return m_session; }
     const RecentFiles& Recent() const { return m_recent; }
@@ -88,6 +93,9 @@ private:
     void BuildCommandMenus();
     void BuildViewMenu();
     void BuildRunMenu();
+    void BuildHelpMenu();
+    // Puts the frame's widget in the central FrameHolder.
+    void HoldFrame();
     void RebuildRecentMenu();
     void UpdateCommandMenu(QMenu* menu);
     // Asks whether to save a modified method: false when the person
@@ -97,6 +105,11 @@ private:
     void AfterDocumentChanged();
     void OnWindowEvent(const win::WindowEvent& event);
     void PlacePlot(win::HWND page);
+    // The frame, its views and their pages follow the central area's size
+    // (in pixels); the plots beside the pages are placed again.
+    void FitFrame(QSize area);
+    // The start size on the screen the window is on.
+    void FitToScreen();
     static win::HWND PageOf(win::HWND hwnd);
 
     qtui::QtFrontEnd& m_frontEnd;
@@ -107,6 +120,7 @@ private:
     std::size_t m_logShown = 0;
     hostapp::HostSession m_session;
     QPointer<QWidget> m_frameWidget;
+    QWidget* m_frameHolder = nullptr;
     QMenu* m_recentMenu = nullptr;
     QActionGroup* m_viewGroup = nullptr;
     std::vector<QAction*> m_viewActions;

@@ -6,6 +6,7 @@
 // profiles as a picture, without a screen.
 // lumora-editor report FILE.l48 -o REPORT.pdf: the printed method report.
 #include "editor/EditorWindow.h"
+#include "editor/Look.h"
 #include "editor/PageGallery.h"
 #include "editor/TablePagePlot.h"
 #include "editor/plot/PlotCommand.h"
@@ -14,12 +15,10 @@
 #include "platform/win/UserInterface.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -40,14 +39,6 @@ void PrintUsage(std::ostream& out) {
            "plot draws the method's gradient profiles (and a comprehensive method's\n"
            "expanded run) into an SVG or PNG picture, report prints the method report\n"
            "(fields, tables, plots, the last audit record) to PDF; both without a display.\n";
-}
-
-void SetUpLook() {
-    // Qt took the locale from the environment; numbers never follow it.
-    std::setlocale(LC_NUMERIC, "C");
-    QApplication::setApplicationName(editor::EditorWindow::s_szAppTitle);
-    QApplication::setStyle("Fusion");
-    QApplication::setFont(QFont("DejaVu Sans", 9));
 }
 
 // The editor's window with its front end and the plots beside its pages.
@@ -103,7 +94,7 @@ int RenderPages(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication app(argc, argv);
-    SetUpLook();
+    editor::SetUpLook();
     Editor shell;
     if (!shell.Start()) {
         return 1;
@@ -150,7 +141,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    SetUpLook();
+    editor::SetUpLook();
 
     Editor shell;
     if (!shell.Start()) {

@@ -1,9 +1,11 @@
 #include "editor/report/HistoryDialog.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -72,7 +74,13 @@ HistoryDialog::HistoryDialog(const std::string& methodPath, QWidget* parent)
     m_pClose = buttons->button(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    resize(900, 480);
+    // Room for the changes, never more than the screen has.
+    QSize size(900, 480);
+    if (const QScreen* shown =
+            parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
 }
 
 void ShowHistoryDialog(QWidget* parent, const std::string& methodPath) {

@@ -1,5 +1,7 @@
 #include "editor/report/TrailStatus.h"
 
+#include "editor/report/ChangeWording.h"
+
 #include "host/records/MethodDiff.h"
 #include "host/records/Sha256.h"
 
@@ -65,7 +67,7 @@ std::vector<std::string> RecordChangeLines(const records::AuditRecord& record) {
         return lines;
     }
     for (const records::Json& change : record.m_Changes) {
-        lines.push_back(records::ChangeJsonText(change));
+        lines.push_back(ChangeLine(change));
     }
     return lines;
 }

@@ -30,8 +30,9 @@ TrailStatus ReadTrailStatus(const std::string& methodPath,
 
 // Who, when and where of a record: "2026-12-25T09:30:00Z, alice on lab-7".
 std::string RecordWho(const records::AuditRecord& record);
-// What a record changed, a line a change as the comparison words it; a
-// save that created the file or whose file held no method says so first.
+// What a record changed, one entry a change as ChangeLine words it (a
+// text's line breaks kept); a save that created the file or whose file held
+// no method says so first.
 std::vector<std::string> RecordChangeLines(const records::AuditRecord& record);
 
 } // namespace report

@@ -454,6 +454,45 @@ std::vector<FieldCaption> FieldCaptions() {
     return captions;
 }
 
+namespace {
+
+constexpr UnlabelledField s_UnlabelledFields[] = {
+    {"initialConditions.initialFlow", "Gradient", "Initial Flow (mL/min)"},
+    {"initialConditions.initialA", "Gradient", "Initial A%"},
+    {"initialConditions.initialB", "Gradient", "Initial B%"},
+    {"initialConditions.initialC", "Gradient", "Initial C%"},
+    {"initialConditions.initialD", "Gradient", "Initial D%"},
+    {"initialConditions.solventBInUse", "Gradient", "Solvent B in Use"},
+    {"initialConditions.solventCInUse", "Gradient", "Solvent C in Use"},
+    {"initialConditions.solventDInUse", "Gradient", "Solvent D in Use"},
+    {"multiDimensional.type", "Method", "Two-Dimensional Type"},
+    {"multiDimensional.stepTable[].curve", nullptr, "Flow Curve"},
+    {"multiDimensional.secondDimensionTables[][].percentD", nullptr, "D%"},
+    {"multiDimensional.secondDimensionTables[][].percentC", nullptr, "C%"},
+    {"eventTimetable[].action", nullptr, "Action"},
+    {"eventTimetable[].parameter", nullptr, "Value"},
+};
+
+} // namespace
+
+const UnlabelledField* FindUnlabelledField(std::string_view path) {
+    std::string general;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        general += path[i];
+        if (path[i] == '[') {
+            while (i + 1 < path.size() && path[i + 1] >= '0' && path[i + 1] <= '9') {
+                ++i;
+            }
+        }
+    }
+    for (const UnlabelledField& field : s_UnlabelledFields) {
+        if (general == field.m_szPath) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
 const StepPlaceLabels& StepPlaces() {
     static constexpr StepPlaceLabels s_Labels{"1D Gradient", "2D Table:", "Salt Divert (min)",
                                               "Info:"};

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -160,6 +161,20 @@ struct FieldCaption {
     std::string m_strLabel;
 };
 std::vector<FieldCaption> FieldCaptions();
+
+// What a person calls a field the tables above give no page or no label
+// (a value a page derives, such as the initial flow from the gradient's
+// first row, or a row field shown under another name), by its JSON path as
+// DiffMethods names it: "initialConditions.solventBInUse" is "Gradient" /
+// "Solvent B in Use"; in a row's path the row numbers do not matter
+// ("eventTimetable[3].action" is "Action", its page the row's). Null for
+// any other path.
+struct UnlabelledField {
+    const char* m_szPath; // with "[]" for each row number
+    const char* m_szPage; // nullptr for a row field: its page is the row's
+    const char* m_szLabel;
+};
+const UnlabelledField* FindUnlabelledField(std::string_view path);
 
 // Limits a page checks between fields or against the row's kind: the sum
 // of B, C and D of a composition is at most this.
