@@ -126,10 +126,20 @@ void Instrument::Tick() {
 }
 
 base::Status Instrument::StopRun() {
+    const bool hadSecondDimension = m_run && m_run->BlockAt(0.0f, m_lastBlock).has_value();
     EndRun();
     CInletSystemStatus stopped = m_lastStatus;
     stopped.SetRunning(0);
-    return SendStatus(stopped);
+    if (base::Status sent = SendStatus(stopped); !sent.IsOk()) {
+        return sent;
+    }
+    // The second dimension stops with the run.
+    if (hadSecondDimension) {
+        CMulDimStatusBlock block = m_lastBlock;
+        block.SetSecDimRunning(0);
+        return SendMultiDimStatus(block);
+    }
+    return {};
 }
 
 } // namespace hostapp

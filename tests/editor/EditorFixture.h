@@ -18,7 +18,10 @@
 #include "tests/support/Scratch.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,24 @@ inline std::string Plain(const std::string& text) {
         }
     }
     return out;
+}
+
+// The item of a menu of the window's menu bar, by captions without '&',
+// with the menu's enabling brought up to date as when it opens.
+inline QAction* MenuAction(QMainWindow& window, const std::string& menu, const std::string& item) {
+    for (QAction* top : window.menuBar()->actions()) {
+        if (Plain(qttest::Utf8(top->text())) != menu || top->menu() == nullptr) {
+            continue;
+        }
+        emit top->menu()->aboutToShow();
+        for (QAction* action : top->menu()->actions()) {
+            if (Plain(qttest::Utf8(action->text())) == item) {
+                return action;
+            }
+        }
+    }
+    ADD_FAILURE() << "no menu item " << menu << " > " << item;
+    return nullptr;
 }
 
 class EditorTest : public ::testing::Test {

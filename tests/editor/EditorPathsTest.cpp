@@ -34,22 +34,6 @@ QTreeWidget* Grid(QWidget* page) {
     return page != nullptr ? page->findChild<QTreeWidget*>() : nullptr;
 }
 
-QAction* MenuAction(QMainWindow& window, const std::string& menu, const std::string& item) {
-    for (QAction* top : window.menuBar()->actions()) {
-        if (Plain(qttest::Utf8(top->text())) != menu || top->menu() == nullptr) {
-            continue;
-        }
-        emit top->menu()->aboutToShow();
-        for (QAction* action : top->menu()->actions()) {
-            if (Plain(qttest::Utf8(action->text())) == item) {
-                return action;
-            }
-        }
-    }
-    ADD_FAILURE() << "no menu item " << menu << " > " << item;
-    return nullptr;
-}
-
 TEST_F(EditorTest, ANewMethodTakesItsTypeAndShowsThePumpPages) {
     ConfigureSecondPump();
     NewMethod("Comprehensive Two Dimension Step");
