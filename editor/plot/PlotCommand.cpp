@@ -22,51 +22,51 @@ constexpr FileCommand kCommand{"plot", kUsage, "picture", "-o OUT.svg or -o OUT.
 
 } // namespace
 
-std::optional<std::string> CheckMethodPath(const std::string& path) {
+base::Status CheckMethodPath(const std::string& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (error || !std::filesystem::exists(status)) {
-        return "cannot read the method " + path + ": there is no such file";
+        return base::Status::Failure("cannot read the method " + path + ": there is no such file");
     }
     if (!std::filesystem::is_regular_file(status)) {
-        return "cannot read the method " + path + ": it is not a regular file";
+        return base::Status::Failure("cannot read the method " + path +
+                                     ": it is not a regular file");
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> ReadMethodFile(const std::string& path, CLumoraM48Method& method) {
-    if (auto refused = CheckMethodPath(path)) {
+base::Result<CLumoraM48Method> ReadMethodFile(const std::string& path) {
+    if (base::Status refused = CheckMethodPath(path); !refused.IsOk()) {
         return refused;
     }
     CArchiveS archive = CArchiveS::FromFile(path);
     CLumoraM48Method read;
     if (!archive.IsOk() || !read.Load(archive)) {
-        return "cannot open " + path + ": " + archive.GetError();
+        return base::Status::Failure("cannot open " + path + ": " + archive.GetError());
     }
     if (!archive.IsAtEnd()) {
-        return "cannot open " + path + ": the file holds " +
-               std::to_string(archive.GetRemaining()) + " bytes after its data";
+        return base::Status::Failure("cannot open " + path + ": the file holds " +
+                                     std::to_string(archive.GetRemaining()) +
+                                     " bytes after its data");
     }
-    method = read;
-    return std::nullopt;
+    return read;
 }
 
-std::optional<std::string> MethodProfiles(const CLumoraM48Method& method,
-                                          std::vector<Profile>& profiles) {
+base::Result<std::vector<Profile>> MethodProfiles(const CLumoraM48Method& method) {
     std::vector<Profile> made = MethodTableProfiles(method);
     if (IsComprehensive(method)) {
         static hostapp::PluginLibrary plugin; // stays loaded, as in the host
-        if (const base::Status loaded = plugin.Load(); !loaded.IsOk()) {
-            return loaded.Message();
+        if (base::Status loaded = plugin.Load(); !loaded.IsOk()) {
+            return loaded;
         }
         ExpandedRun run;
         if (!plugin.ExpandMethod(method, run.firstDim, run.secondDim, run.events, run.runTime)) {
-            return std::string("the method cannot be expanded into the timetables it runs");
+            return base::Status::Failure(
+                "the method cannot be expanded into the timetables it runs");
         }
         made.push_back(ExpandedRunProfile(run, method));
     }
-    profiles = std::move(made);
-    return std::nullopt;
+    return made;
 }
 
 int RunPlotCommand(int argc, char** argv) {
@@ -74,16 +74,17 @@ int RunPlotCommand(int argc, char** argv) {
     if (const auto exit = ParseFileCommandLine(kCommand, argc, argv, line)) {
         return *exit;
     }
-    CLumoraM48Method method;
-    if (auto error = ReadMethodFile(line.m_strInput, method)) {
-        return FileCommandFailed(kCommand, *error);
+    const base::Result<CLumoraM48Method> method = ReadMethodFile(line.m_strInput);
+    if (!method.IsOk()) {
+        return FileCommandFailed(kCommand, method.GetStatus());
     }
-    std::vector<Profile> profiles;
-    if (auto error = MethodProfiles(method, profiles)) {
-        return FileCommandFailed(kCommand, *error);
+    const base::Result<std::vector<Profile>> profiles = MethodProfiles(method.Value());
+    if (!profiles.IsOk()) {
+        return FileCommandFailed(kCommand, profiles.GetStatus());
     }
     auto application = EnsureGuiApplication(argc, argv);
-    if (const base::Status written = ExportProfiles(profiles, line.m_strOutput); !written.IsOk()) {
+    if (const base::Status written = ExportProfiles(profiles.Value(), line.m_strOutput);
+        !written.IsOk()) {
         return FileCommandFailed(kCommand, written);
     }
     std::cout << "wrote " << line.m_strOutput << '\n';

@@ -6,27 +6,25 @@
 #pragma once
 
 #include "editor/plot/model/GradientProfile.h"
+#include "platform/base/Status.h"
+#include "platform/methodlib/CLumoraM48Method.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
-class CLumoraM48Method;
-
 namespace plot {
 
-// The reason when path names no file or not a regular one.
-std::optional<std::string> CheckMethodPath(const std::string& path);
+// A failure when path names no file or not a regular one.
+base::Status CheckMethodPath(const std::string& path);
 
-// Reads a method file as the host's document writes it. The reason when it
+// Reads a method file as the host's document writes it; a failure when it
 // is missing, not a method or damaged (also when bytes follow the method).
-std::optional<std::string> ReadMethodFile(const std::string& path, CLumoraM48Method& method);
+base::Result<CLumoraM48Method> ReadMethodFile(const std::string& path);
 
 // The profiles the command draws for the method: its tables and, for a
 // comprehensive method, its expanded run (expanded by the plug-in, loaded
-// as the host loads it). The reason when the expansion cannot be made.
-std::optional<std::string> MethodProfiles(const CLumoraM48Method& method,
-                                          std::vector<Profile>& profiles);
+// as the host loads it). A failure when the expansion cannot be made.
+base::Result<std::vector<Profile>> MethodProfiles(const CLumoraM48Method& method);
 
 // argv[0] names the command; then FILE.l48 and -o OUT (--output OUT), or
 // --help. Writes the picture and says where; 0 on success, 1 with the

@@ -25,8 +25,8 @@ constexpr plot::FileCommand kCommand{"report", kUsage, "report", "-o REPORT.pdf"
 base::Result<ReportSource> ReadReportSource(const std::string& path) {
     // The method, its checksums and the check of its trail all come from
     // the one reading of the file.
-    if (auto refused = plot::CheckMethodPath(path)) {
-        return base::Status::Failure(*refused);
+    if (base::Status refused = plot::CheckMethodPath(path); !refused.IsOk()) {
+        return refused;
     }
     const auto bytes = base::ReadFileBytes(path);
     if (!bytes.IsOk() || !bytes.Value()) {
@@ -41,9 +41,11 @@ base::Result<ReportSource> ReadReportSource(const std::string& path) {
         return base::Status::Failure("cannot open " + path + ": " + method.Message());
     }
     read.m_Method = std::move(method).Value();
-    if (auto failed = plot::MethodProfiles(read.m_Method, read.m_Profiles)) {
-        return base::Status::Failure(*failed);
+    base::Result<std::vector<plot::Profile>> profiles = plot::MethodProfiles(read.m_Method);
+    if (!profiles.IsOk()) {
+        return profiles.GetStatus();
     }
+    read.m_Profiles = std::move(profiles).Value();
     read.m_Trail = ReadTrailStatus(path, read.m_strBytes);
     read.m_strMadeAt = UtcNow();
     return read;

@@ -73,7 +73,9 @@ protected:
                                "Auxiliary Valve 2 Present",
                                std::int32_t{1})
                         .IsOk());
-        ASSERT_EQ(plot::MethodProfiles(method, profiles), std::nullopt);
+        base::Result<std::vector<plot::Profile>> made = plot::MethodProfiles(method);
+        ASSERT_TRUE(made.IsOk()) << made.Message();
+        profiles = std::move(made).Value();
     }
 
     testsupport::ScratchRoot root;
