@@ -214,8 +214,13 @@ void QtBackend::Connect(win::HWND hwnd, const Entry& entry) {
 
 bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show ||
+        type == QEvent::Hide) {
+        OnGeometryEvent(watched, event);
+        return false;
+    }
     if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
-        type != QEvent::Close && type != QEvent::Wheel) {
+        type != QEvent::Close && type != QEvent::Wheel && type != QEvent::ShortcutOverride) {
         return false;
     }
     if (!watched->isWidgetType()) {
@@ -232,7 +237,22 @@ bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
         return false;
     }
     switch (type) {
+    case QEvent::ShortcutOverride: {
+        // A key the form takes itself goes to it before the window's
+        // shortcuts: Alt+F reaches the page's "&Flow" rather than the
+        // menu bar's "&File".
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0 ||
+            !HandleNavigationKey(hwnd, *key, false)) {
+            return false;
+        }
+        event->accept();
+        return true;
+    }
     case QEvent::FocusIn: {
+        if (entry->kind == WidgetKind::Report) {
+            PrepareReportFocus(entry->widget);
+        }
         if (m_syncing > 0) {
             return false;
         }
@@ -257,6 +277,9 @@ bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         m_pressDropped = false;
+        if (HandleNavigationKey(hwnd, *static_cast<QKeyEvent*>(event), true)) {
+            return true;
+        }
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (entry->kind == WidgetKind::Tabs && qobject_cast<QTabBar*>(widget) != nullptr &&
             (key == Qt::Key_Left || key == Qt::Key_Right)) {

@@ -1,0 +1,201 @@
+#include "platform/qt/FocusChain.h"
+
+#include "platform/win/Window.h"
+#include "platform/win/controls/Button.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace qtui {
+namespace {
+
+// A window in the scope's coordinates; a group box or a panel holds the
+// elements inside it.
+struct Element {
+    win::HWND hwnd;
+    win::Rect rect;
+    std::vector<std::unique_ptr<Element>> inside;
+};
+
+using Elements = std::vector<std::unique_ptr<Element>>;
+
+bool IsContainer(win::HWND hwnd) {
+    if (win::GetClassName(hwnd) == win::kDialogClass) {
+        return true;
+    }
+    const auto* button = win::GetControlAs<win::Button>(hwnd);
+    return button != nullptr && button->Kind() == win::ButtonKind::GroupBox;
+}
+
+bool Within(const win::Rect& outer, const win::Rect& inner) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+win::Rect Offset(win::Rect rect, int dx, int dy) {
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+// The shown children of `parent`, at its offset; a group box takes the
+// siblings inside it (the smallest one that holds them), a panel its own
+// children.
+Elements Collect(win::HWND parent, int dx, int dy) {
+    Elements flat;
+    for (const win::HWND child : win::GetChildren(parent)) {
+        if (!win::GetVisibleFlag(child) || win::GetClassName(child) == win::kToolTipClass) {
+            continue;
+        }
+        auto element = std::make_unique<Element>();
+        element->hwnd = child;
+        element->rect = Offset(win::GetWindowRect(child), dx, dy);
+        if (win::GetClassName(child) == win::kDialogClass) {
+            element->inside = Collect(child, element->rect.left, element->rect.top);
+        }
+        flat.push_back(std::move(element));
+    }
+    // Smallest group boxes first, so each element goes to the innermost.
+    std::vector<Element*> groups;
+    for (const auto& e : flat) {
+        if (IsContainer(e->hwnd) && win::GetClassName(e->hwnd) != win::kDialogClass) {
+            groups.push_back(e.get());
+        }
+    }
+    std::sort(groups.begin(), groups.end(), [](const Element* a, const Element* b) {
+        return a->rect.Width() * a->rect.Height() < b->rect.Width() * b->rect.Height();
+    });
+    Elements top;
+    std::vector<std::unique_ptr<Element>*> slots;
+    for (auto& e : flat) {
+        slots.push_back(&e);
+    }
+    for (auto& slot : slots) {
+        Element* holder = nullptr;
+        for (Element* group : groups) {
+            if (group != slot->get() && Within(group->rect, (*slot)->rect) &&
+                !(IsContainer((*slot)->hwnd) && Within((*slot)->rect, group->rect))) {
+                holder = group;
+                break;
+            }
+        }
+        if (holder == nullptr) {
+            continue;
+        }
+        holder->inside.push_back(std::move(*slot));
+    }
+    for (auto& e : flat) {
+        if (e) {
+            top.push_back(std::move(e));
+        }
+    }
+    return top;
+}
+
+// Splits the elements where a line across them (down when `columns`,
+// across otherwise) meets none; empty when no such line exists.
+std::vector<std::vector<Element*>> Split(std::vector<Element*> elements, bool columns) {
+    const auto from = [columns](const Element* e) { return columns ? e->rect.left : e->rect.top; };
+    const auto to = [columns](const Element* e) {
+        return columns ? e->rect.right : e->rect.bottom;
+    };
+    std::stable_sort(elements.begin(), elements.end(),
+                     [&](const Element* a, const Element* b) { return from(a) < from(b); });
+    std::vector<std::vector<Element*>> parts;
+    int reach = 0;
+    for (Element* e : elements) {
+        if (parts.empty() || from(e) >= reach) {
+            parts.emplace_back();
+        }
+        parts.back().push_back(e);
+        reach = parts.back().size() == 1 ? to(e) : std::max(reach, to(e));
+    }
+    if (parts.size() < 2) {
+        parts.clear();
+    }
+    return parts;
+}
+
+void Read(std::vector<Element*> elements, std::vector<win::HWND>& out) {
+    if (elements.empty()) {
+        return;
+    }
+    if (elements.size() > 1) {
+        for (const bool columns : {true, false}) {
+            const auto parts = Split(elements, columns);
+            if (!parts.empty()) {
+                for (const auto& part : parts) {
+                    Read(part, out);
+                }
+                return;
+            }
+        }
+        std::stable_sort(elements.begin(), elements.end(), [](const Element* a, const Element* b) {
+            return a->rect.top != b->rect.top ? a->rect.top < b->rect.top
+                                              : a->rect.left < b->rect.left;
+        });
+    }
+    for (Element* e : elements) {
+        out.push_back(e->hwnd);
+        std::vector<Element*> inside;
+        for (const auto& child : e->inside) {
+            inside.push_back(child.get());
+        }
+        Read(inside, out);
+    }
+}
+
+bool IsRadio(win::HWND hwnd) {
+    const auto* button = win::GetControlAs<win::Button>(hwnd);
+    return button != nullptr && button->Kind() == win::ButtonKind::Radio;
+}
+
+} // namespace
+
+std::vector<win::HWND> ReachableRadioGroup(win::HWND radio) {
+    std::vector<win::HWND> group;
+    if (const auto* button = win::GetControlAs<win::Button>(radio)) {
+        for (const win::HWND other : button->RadioGroup()) {
+            if (win::IsWindowVisible(other) && win::IsWindowEnabled(other)) {
+                group.push_back(other);
+            }
+        }
+    }
+    return group;
+}
+
+std::vector<win::HWND> TabChain(win::HWND scope, const std::function<bool(win::HWND)>& takesFocus) {
+    const Elements elements = Collect(scope, 0, 0);
+    std::vector<Element*> top;
+    for (const auto& e : elements) {
+        top.push_back(e.get());
+    }
+    std::vector<win::HWND> read;
+    Read(top, read);
+    std::vector<win::HWND> chain;
+    std::vector<win::HWND> groupsSeen;
+    for (const win::HWND hwnd : read) {
+        if (!takesFocus(hwnd)) {
+            continue;
+        }
+        if (!IsRadio(hwnd)) {
+            chain.push_back(hwnd);
+            continue;
+        }
+        const std::vector<win::HWND> group = ReachableRadioGroup(hwnd);
+        if (group.empty() ||
+            std::find(groupsSeen.begin(), groupsSeen.end(), group.front()) != groupsSeen.end()) {
+            continue;
+        }
+        groupsSeen.push_back(group.front());
+        win::HWND stop = group.front();
+        for (const win::HWND member : group) {
+            const auto* button = win::GetControlAs<win::Button>(member);
+            if (button != nullptr && button->GetCheck() == win::BST_CHECKED) {
+                stop = member;
+            }
+        }
+        chain.push_back(stop);
+    }
+    return chain;
+}
+
+} // namespace qtui

@@ -1,0 +1,192 @@
+// The backend's rooms: the windows of a frame follow the size of the Qt
+// window they are in, and the pages of a tabbed view sit in a scroll area,
+// so a page larger than its room scrolls and a widget placed beside it
+// gets the width that is left.
+#include "platform/qt/QtBackend.h"
+#include "platform/win/Window.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace qtui {
+namespace {
+
+// What marks the scroll area's parts: the view they belong to.
+constexpr const char* kRoomContent = "lumoraRoomContent";
+constexpr const char* kRoomViewport = "lumoraRoomViewport";
+constexpr int kTabStripHeight = 14; // as in QtBackend.cpp
+
+win::HWND ViewProperty(const QObject* object, const char* name) {
+    const QVariant value = object->property(name);
+    return value.isValid() ? win::HWND(value.toUInt()) : win::HWND{};
+}
+
+} // namespace
+
+bool QtBackend::IsViewPage(win::HWND hwnd) const {
+    const win::HWND parent = win::GetParent(hwnd);
+    if (!parent || win::GetClassName(hwnd) != win::kDialogClass ||
+        win::GetClassName(parent) == win::kDialogClass) {
+        return false;
+    }
+    const Entry* view = Find(parent);
+    return view != nullptr && view->kind == WidgetKind::Plain && !view->widget->isWindow();
+}
+
+QWidget* QtBackend::PageRoom(win::HWND page) const {
+    const auto it = m_rooms.find(win::GetParent(page));
+    return IsViewPage(page) && it != m_rooms.end() ? it->second.content.data() : nullptr;
+}
+
+QScrollArea* QtBackend::PageViewport(win::HWND page) const {
+    const auto it = m_rooms.find(win::GetParent(page));
+    return IsViewPage(page) && it != m_rooms.end() ? it->second.scroller.data() : nullptr;
+}
+
+QWidget* QtBackend::MakeRoom(win::HWND view) {
+    Room& room = m_rooms[view];
+    if (room.content) {
+        return room.content;
+    }
+    QWidget* viewWidget = WidgetFor(view);
+    auto* scroller = new QScrollArea(viewWidget);
+    scroller->setObjectName("lumoraPageRoom");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(false);
+    scroller->viewport()->setAutoFillBackground(false);
+    scroller->viewport()->setProperty(kRoomViewport, view.Value());
+    auto* content = new QWidget;
+    content->setObjectName("lumoraPageRoomContent");
+    content->setProperty(kRoomContent, view.Value());
+    scroller->setWidget(content);
+    scroller->show();
+    room.scroller = scroller;
+    room.content = content;
+    return content;
+}
+
+// The room lies over the tab strip's frame, below its tabs, as far from
+// the frame's edges as the pages are from its left edge.
+void QtBackend::FitRoom(win::HWND view) {
+    const auto it = m_rooms.find(view);
+    QWidget* viewWidget = WidgetFor(view);
+    if (it == m_rooms.end() || !it->second.scroller || viewWidget == nullptr) {
+        return;
+    }
+    Room& room = it->second;
+    QRect area = viewWidget->rect();
+    int margin = 0;
+    for (const win::HWND child : win::GetChildren(view)) {
+        const Entry* tabs = Find(child);
+        if (tabs != nullptr && tabs->kind == WidgetKind::Tabs) {
+            const win::Rect strip = win::GetWindowRect(child);
+            margin = std::max(0, m_scale.ToPixelsX(room.origin.left - strip.left));
+            area = tabs->widget->geometry();
+            break;
+        }
+    }
+    const QPoint topLeft(m_scale.ToPixelsX(room.origin.left), m_scale.ToPixelsY(room.origin.top));
+    const QRect place(topLeft, QPoint(std::max(topLeft.x(), area.right() - margin),
+                                      std::max(topLeft.y(), area.bottom() - margin)));
+    if (room.scroller->geometry() != place) {
+        room.scroller->setGeometry(place);
+    }
+    room.scroller->raise();
+    const QSize seen = room.scroller->maximumViewportSize();
+    const QRect used = room.content->childrenRect();
+    const QSize size(std::max(seen.width(), used.right() + 1),
+                     std::max(seen.height(), used.bottom() + 1));
+    if (room.content->size() != size) {
+        room.content->resize(size);
+    }
+}
+
+// A child window that covers its parent but for the same margin on every
+// side (a view in its frame, a tab strip in its view) follows the parent's
+// size; -1 for any other.
+int QtBackend::FillMargin(win::HWND hwnd) const {
+    const Entry* entry = Find(hwnd);
+    const win::HWND parent = win::GetParent(hwnd);
+    if (entry == nullptr || !parent ||
+        (entry->kind != WidgetKind::Plain && entry->kind != WidgetKind::Tabs)) {
+        return -1;
+    }
+    const win::Rect own = win::GetWindowRect(hwnd);
+    const win::Rect outer = win::GetWindowRect(parent);
+    const int m = own.left;
+    const bool fills = own.top == m && outer.Width() - own.right == m &&
+                       outer.Height() - own.bottom == m && m >= 0;
+    return fills ? m : -1;
+}
+
+void QtBackend::OnGeometryEvent(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType()) {
+        return;
+    }
+    auto* widget = static_cast<QWidget*>(watched);
+    if (const win::HWND view = ViewProperty(widget, kRoomViewport)) {
+        if (event->type() == QEvent::Resize) {
+            FitRoom(view);
+            if (m_roomObserver) {
+                m_roomObserver(view);
+            }
+        }
+        return;
+    }
+    if (QWidget* parent = widget->parentWidget()) {
+        if (const win::HWND view = ViewProperty(parent, kRoomContent)) {
+            FitRoom(view); // a page or a widget beside it moved, came or went
+            return;
+        }
+    }
+    if (event->type() != QEvent::Resize) {
+        return;
+    }
+    const QVariant value = widget->property("lumoraWindow");
+    if (!value.isValid()) {
+        return;
+    }
+    const win::HWND hwnd(value.toUInt());
+    const Entry* entry = Find(hwnd);
+    if (entry == nullptr || entry->widget != widget ||
+        (entry->kind != WidgetKind::Plain && entry->kind != WidgetKind::Tabs)) {
+        return;
+    }
+    for (const win::HWND child : win::GetChildren(hwnd)) {
+        if (const Entry* inner = Find(child); inner != nullptr && FillMargin(child) >= 0) {
+            const Entry copy = *inner;
+            ++m_syncing;
+            SyncGeometry(child, copy);
+            --m_syncing;
+        }
+    }
+    if (entry->kind == WidgetKind::Tabs) {
+        if (QTabBar* bar = widget->findChild<QTabBar*>("lumoraTabBar")) {
+            bar->setGeometry(0, 0, widget->width(), m_scale.ToPixelsY(kTabStripHeight));
+        }
+        FitRoom(win::GetParent(hwnd));
+    } else {
+        FitRoom(hwnd);
+    }
+}
+
+void QtBackend::EnsureVisibleInRoom(QWidget* widget) {
+    for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        const win::HWND view = ViewProperty(w, kRoomContent);
+        if (!view) {
+            continue;
+        }
+        const auto it = m_rooms.find(view);
+        if (it != m_rooms.end() && it->second.scroller) {
+            it->second.scroller->ensureWidgetVisible(widget, 8, 8);
+        }
+        return;
+    }
+}
+
+} // namespace qtui
