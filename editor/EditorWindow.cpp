@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -31,6 +33,7 @@ constexpr const char* kAppTitle = "Lumora M48 Editor";
 // for what is shown beside a timetable.
 constexpr win::Rect kFrameRect{0, 0, 640, 340};
 constexpr int kPlotGap = 6;
+constexpr int kPlotMinWidth = 140; // narrower, the room scrolls to it
 
 QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -61,11 +64,19 @@ EditorWindow::EditorWindow(qtui::QtFrontEnd& frontEnd, PagePlotSlot& plots, Rece
     m_frontEnd.Backend().SetSettledObserver([this] { RefreshState(); });
     m_frontEnd.Backend().SetEventObserver(
         [this](const win::WindowEvent& event) { OnWindowEvent(event); });
+    m_frontEnd.Backend().SetRoomObserver([this](win::HWND view) {
+        for (const auto& [page, plot] : m_plotWidgets) {
+            if (win::GetParent(page) == view) {
+                PlacePlot(page);
+            }
+        }
+    });
 }
 
 EditorWindow::~EditorWindow() {
     m_frontEnd.Backend().SetSettledObserver({});
     m_frontEnd.Backend().SetEventObserver({});
+    m_frontEnd.Backend().SetRoomObserver({});
     m_session.Close();
 }
 
@@ -91,6 +102,11 @@ bool EditorWindow::Start(std::string& error) {
         m_frontEnd.Backend().Settle();
     });
     RefreshState();
+    // The start size as the pages ask, within the screen's free area and
+    // room for the window's own frame; the pages scroll in what is left.
+    if (const QScreen* screen = this->screen()) {
+        resize(sizeHint().boundedTo(screen->availableGeometry().size() - QSize(16, 48)));
+    }
     return true;
 }
 
@@ -480,9 +496,12 @@ void EditorWindow::PlacePlot(win::HWND page) {
     QWidget* plot = it->second;
     const QRect area = pageWidget->geometry();
     const int gap = m_frontEnd.Backend().Scale().ToPixelsX(kPlotGap);
-    const QWidget* view = plot->parentWidget();
+    const QScrollArea* room = m_frontEnd.Backend().PageViewport(page);
+    const QWidget* view = room != nullptr ? room->viewport() : plot->parentWidget();
     const int width = view != nullptr ? view->width() - area.right() - 2 * gap : 0;
-    plot->setGeometry(area.right() + gap, area.top(), std::max(0, width), area.height());
+    plot->setGeometry(area.right() + gap, area.top(),
+                      std::max(m_frontEnd.Backend().Scale().ToPixelsX(kPlotMinWidth), width),
+                      area.height());
     plot->raise();
 }
 
@@ -496,7 +515,7 @@ void EditorWindow::OnWindowEvent(const win::WindowEvent& event) {
         const bool shown = win::GetVisibleFlag(page);
         if (shown && !m_plotAsked[page]) {
             m_plotAsked[page] = true;
-            QWidget* view = m_frontEnd.Backend().WidgetFor(win::GetParent(page));
+            QWidget* view = m_frontEnd.Backend().PageRoom(page);
             if (view != nullptr) {
                 if (QWidget* plot = m_plots.MakePlot(page, view)) {
                     m_plotWidgets[page] = plot;

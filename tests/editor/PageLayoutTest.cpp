@@ -1,10 +1,14 @@
-// Every page of every view, in every editor mode, laid out on the screen:
-// no control overlaps another or leaves its page, and every caption fits.
+// Every page of every view, in every editor mode, laid out on the screen
+// at 800x600, at the start size and maximised: no control overlaps another
+// or leaves its page, every caption fits, and every control can be reached
+// (in view, or by scrolling the page's room). Run a second time at
+// QT_SCALE_FACTOR=2 on a 1600x1000 screen (tests/editor/CMakeLists.txt).
 #include "tests/editor/EditorFixture.h"
 
 #include "platform/qt/LayoutCheck.h"
 
 #include <QApplication>
+#include <QScreen>
 
 namespace editortest {
 namespace {
@@ -23,32 +27,74 @@ std::string ModeName(const ::testing::TestParamInfo<Mode>& mode) {
     return mode.param.name;
 }
 
-class PageLayoutTest : public EditorTest, public ::testing::WithParamInterface<Mode> {};
+class PageLayoutTest : public EditorTest, public ::testing::WithParamInterface<Mode> {
+protected:
+    struct Size {
+        std::string name;
+        QSize size; // of the window with its frame; empty: maximised
+    };
 
-TEST_P(PageLayoutTest, EveryPageIsTidy) {
+    // Gives the window that size and waits until the platform did (it
+    // may deliver the size later).
+    void Take(const Size& size) {
+        if (size.size.isEmpty()) {
+            window->showMaximized();
+            for (int i = 0; i < 200 && !window->isMaximized(); ++i) {
+                QTest::qWait(5);
+            }
+        } else {
+            window->showNormal();
+            const QSize inner =
+                size.size - (window->frameGeometry().size() - window->geometry().size());
+            window->resize(inner);
+            for (int i = 0; i < 200 && window->size() != inner; ++i) {
+                QTest::qWait(5);
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // The problems of the page in front, each line naming where.
+    std::string CheckPage(const std::string& where) {
+        std::vector<std::string> found = qtui::CheckPageLayout(Page());
+        for (const auto& more :
+             {qtui::CheckCaptionsFit(Page(), QApplication::font(), front.Backend().Scale()),
+              qtui::CheckControlsReachable(front.Backend(), Page())}) {
+            found.insert(found.end(), more.begin(), more.end());
+        }
+        std::string problems;
+        for (const std::string& problem : found) {
+            problems += where + problem + "\n";
+        }
+        return problems;
+    }
+};
+
+TEST_P(PageLayoutTest, EveryPageIsTidyAndReachableAtEverySize) {
     if (GetParam().p84) {
         ConfigureSecondPump();
+    }
+    std::vector<Size> sizes{{"start", window->frameGeometry().size()}, {"maximised", {}}};
+    const QSize screen = window->screen()->availableGeometry().size();
+    if (screen.width() >= 800 && screen.height() >= 600) {
+        sizes.push_back({"800x600", {800, 600}});
     }
     NewMethod(GetParam().typeCaption);
     std::string problems;
     int pages = 0;
+    // Page by page, each at every size: a page may refuse to be left
+    // again (a 2D table needs two rows), so each is visited once.
     for (const auto& choice : editor::EditorWindow::ViewChoices()) {
         ASSERT_TRUE(window->ShowView(choice.name));
-        CGenericPropertyView* view = View();
-        ASSERT_NE(view, nullptr) << choice.name;
         QTabBar* tabs = ViewTabs();
         ASSERT_NE(tabs, nullptr);
         for (int i = 0; i < tabs->count(); ++i) {
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
             ASSERT_EQ(tabs->currentIndex(), i) << choice.name << " page " << i;
-            const std::string where =
-                std::string(choice.name) + " / " + qttest::Utf8(tabs->tabText(i)) + ": ";
-            std::vector<std::string> found = qtui::CheckPageLayout(Page());
-            const auto fit =
-                qtui::CheckCaptionsFit(Page(), QApplication::font(), front.Backend().Scale());
-            found.insert(found.end(), fit.begin(), fit.end());
-            for (const std::string& problem : found) {
-                problems += where + problem + "\n";
+            for (const Size& size : sizes) {
+                Take(size);
+                problems += CheckPage(size.name + " " + choice.name + " / " +
+                                      qttest::Utf8(tabs->tabText(i)) + ": ");
             }
             ++pages;
         }
