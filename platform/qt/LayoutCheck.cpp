@@ -37,8 +37,8 @@ std::string Stripped(const std::string& text) {
 std::string Name(win::HWND hwnd) {
     std::string name = "#" + std::to_string(win::GetDlgCtrlID(hwnd));
     const std::string text = Stripped(win::GetWindowText(hwnd));
-    if (!text.empty() && text.size() < 40) {
-        name += " \"" + text + "\"";
+    if (!text.empty()) {
+        name += " \"" + (text.size() < 40 ? text : text.substr(0, 36) + "...") + "\"";
     }
     return name + " (" + win::GetClassName(hwnd) + ")";
 }

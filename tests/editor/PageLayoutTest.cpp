@@ -5,6 +5,7 @@
 // QT_SCALE_FACTOR=2 on a 1600x1000 screen (tests/editor/CMakeLists.txt).
 #include "tests/editor/EditorFixture.h"
 
+#include "platform/afx/Dialog.h"
 #include "platform/qt/LayoutCheck.h"
 
 #include <QApplication>
@@ -111,6 +112,65 @@ INSTANTIATE_TEST_SUITE_P(Modes, PageLayoutTest,
                                            Mode{"Sampling", "Comprehensive Two Dimension Sampling",
                                                 true}),
                          ModeName);
+
+} // namespace
+} // namespace editortest
+
+namespace editortest {
+namespace {
+
+// The dialogs a command opens and the method type's parameter panels,
+// each by its template: every caption fits, at whatever scale the run has.
+// (The numbers are those of plugin/commands/CommandsResource.h and
+// plugin/pump/MethodTypeResource.h.)
+class DialogLayoutTest : public EditorTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DialogLayoutTest, EveryCaptionFits) {
+    afx::CDialog dialog(GetParam());
+    ASSERT_TRUE(dialog.Create(nullptr));
+    std::string problems;
+    for (const auto& found :
+         {qtui::CheckPageLayout(dialog.m_hWnd),
+          qtui::CheckCaptionsFit(dialog.m_hWnd, QApplication::font(), front.Backend().Scale())}) {
+        for (const std::string& problem : found) {
+            problems += problem + "\n";
+        }
+    }
+    EXPECT_EQ(problems, "");
+    dialog.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayoutTest,
+                         ::testing::Values(9516, 523, 524, 9524, 9526, 9527, 9502, 9521, 9522, 9523,
+                                           9525));
+
+} // namespace
+} // namespace editortest
+
+namespace editortest {
+namespace {
+
+using SecondDimensionPageTest = EditorTest;
+
+TEST_F(SecondDimensionPageTest, TheTwoDeleteButtonsSayWhatTheyDelete) {
+    ConfigureSecondPump();
+    NewMethod("Comprehensive Two Dimension Step");
+    ASSERT_TRUE(window->ShowView("pump"));
+    ClickTab("2D-1");
+    ASSERT_EQ(ActiveTab(), "2D-1");
+    std::vector<std::string> said;
+    for (const win::HWND w : win::GetDescendants(Page())) {
+        QWidget* widget = front.Backend().WidgetFor(w);
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button != nullptr && button->isVisible() && button->text() == "Delete") {
+            EXPECT_EQ(button->accessibleName(), button->toolTip());
+            said.push_back(qttest::Utf8(button->accessibleName()));
+        }
+    }
+    std::sort(said.begin(), said.end());
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"Deletes the selected entry", "Deletes this 2D table"}));
+}
 
 } // namespace
 } // namespace editortest
