@@ -53,6 +53,24 @@ Elements Collect(win::HWND parent, int dx, int dy) {
         }
         flat.push_back(std::move(element));
     }
+    // A label and the field after it on its row read as one: the field
+    // takes the label's place, so labels and fields never split into
+    // columns of their own.
+    for (std::size_t i = 0; i + 1 < flat.size(); ++i) {
+        Element& label = *flat[i];
+        Element& field = *flat[i + 1];
+        if (win::GetClassName(label.hwnd) != win::kStaticClass ||
+            win::GetClassName(field.hwnd) == win::kStaticClass || IsContainer(field.hwnd) ||
+            label.rect.bottom <= field.rect.top || field.rect.bottom <= label.rect.top) {
+            continue;
+        }
+        field.rect = {std::min(label.rect.left, field.rect.left),
+                      std::min(label.rect.top, field.rect.top),
+                      std::max(label.rect.right, field.rect.right),
+                      std::max(label.rect.bottom, field.rect.bottom)};
+        label.rect = field.rect;
+        flat[i].swap(flat[i + 1]); // the field first: it is what is read
+    }
     // Smallest group boxes first, so each element goes to the innermost.
     std::vector<Element*> groups;
     for (const auto& e : flat) {
@@ -114,19 +132,52 @@ std::vector<std::vector<Element*>> Split(std::vector<Element*> elements, bool co
     return parts;
 }
 
+// Whether a row continues the columns of the rows above it: one of the
+// columns of both holds elements of each.
+bool RunsOn(const std::vector<Element*>& above, const std::vector<Element*>& row,
+            const std::vector<std::vector<Element*>>& columns) {
+    const auto in = [](const std::vector<Element*>& set, const Element* e) {
+        return std::find(set.begin(), set.end(), e) != set.end();
+    };
+    for (const auto& column : columns) {
+        const bool fromAbove =
+            std::any_of(column.begin(), column.end(), [&](auto* e) { return in(above, e); });
+        const bool fromRow =
+            std::any_of(column.begin(), column.end(), [&](auto* e) { return in(row, e); });
+        if (fromAbove && fromRow) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Read(std::vector<Element*> elements, std::vector<win::HWND>& out) {
     if (elements.empty()) {
         return;
     }
     if (elements.size() > 1) {
-        for (const bool columns : {true, false}) {
-            const auto parts = Split(elements, columns);
-            if (!parts.empty()) {
-                for (const auto& part : parts) {
-                    Read(part, out);
-                }
-                return;
+        if (const auto columns = Split(elements, true); !columns.empty()) {
+            for (const auto& column : columns) {
+                Read(column, out);
             }
+            return;
+        }
+        // Rows, where rows that together still stand in columns read as
+        // one: a column may run on below a shorter one beside it.
+        if (const auto rows = Split(elements, false); !rows.empty()) {
+            std::vector<Element*> run;
+            for (const auto& row : rows) {
+                std::vector<Element*> longer = run;
+                longer.insert(longer.end(), row.begin(), row.end());
+                if (!run.empty() && !RunsOn(run, row, Split(longer, true))) {
+                    Read(run, out);
+                    run = row;
+                } else {
+                    run = std::move(longer);
+                }
+            }
+            Read(run, out);
+            return;
         }
         std::stable_sort(elements.begin(), elements.end(), [](const Element* a, const Element* b) {
             return a->rect.top != b->rect.top ? a->rect.top < b->rect.top

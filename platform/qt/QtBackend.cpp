@@ -592,6 +592,9 @@ void QtBackend::SyncVisibility(win::HWND hwnd, const Entry& entry) {
 
 void QtBackend::SyncFocus(win::HWND hwnd) {
     QWidget* w = WidgetFor(hwnd);
+    if (const Entry* entry = Find(hwnd); entry != nullptr && entry->kind == WidgetKind::Tabs) {
+        w = TabBarOf(w); // the strip takes the focus, not its frame
+    }
     if (w == nullptr || w->hasFocus() || w->focusPolicy() == Qt::NoFocus) {
         return;
     }
