@@ -175,6 +175,8 @@ void QtBackend::OnGeometryEvent(QObject* watched, QEvent* event) {
     }
 }
 
+// Scrolls the room so the widget is in view; of a widget larger than the
+// room, its start (Qt would centre it, hiding its first column).
 void QtBackend::EnsureVisibleInRoom(QWidget* widget) {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         const win::HWND view = ViewProperty(w, kRoomContent);
@@ -182,9 +184,25 @@ void QtBackend::EnsureVisibleInRoom(QWidget* widget) {
             continue;
         }
         const auto it = m_rooms.find(view);
-        if (it != m_rooms.end() && it->second.scroller) {
-            it->second.scroller->ensureWidgetVisible(widget, 8, 8);
+        if (it == m_rooms.end() || !it->second.scroller) {
+            return;
         }
+        QScrollArea* scroller = it->second.scroller;
+        const QRect place(widget->mapTo(w, QPoint(0, 0)), widget->size());
+        const auto show = [](QScrollBar* bar, int start, int length, int seen) {
+            constexpr int kMargin = 8;
+            int value = bar->value();
+            if (length + 2 * kMargin > seen || start - kMargin < value) {
+                value = start - kMargin;
+            } else if (start + length + kMargin > value + seen) {
+                value = start + length + kMargin - seen;
+            }
+            bar->setValue(value);
+        };
+        show(scroller->horizontalScrollBar(), place.x(), place.width(),
+             scroller->viewport()->width());
+        show(scroller->verticalScrollBar(), place.y(), place.height(),
+             scroller->viewport()->height());
         return;
     }
 }

@@ -329,7 +329,9 @@ TEST_F(QtBackendKeysTest, APageLargerThanItsRoomScrollsToTheFocus) {
     Press(Qt::Key_Backtab, Qt::ShiftModifier); // to the list at the bottom
     ASSERT_EQ(win::GetFocus(), H(IDC_TABLE));
     const QRect seen(W(IDC_TABLE)->mapTo(room->viewport(), QPoint()), QSize(1, 1));
-    EXPECT_TRUE(room->viewport()->rect().contains(seen));
+    EXPECT_TRUE(room->viewport()->rect().contains(seen))
+        << seen.x() << "," << seen.y() << " in " << room->viewport()->width() << "x"
+        << room->viewport()->height() << " v=" << room->verticalScrollBar()->value();
     QTabBar* bar = front.Backend().WidgetFor(tabs)->findChild<QTabBar*>();
     EXPECT_GT(bar->width(), 0);
     EXPECT_LE(bar->width(), main.width());
@@ -338,13 +340,13 @@ TEST_F(QtBackendKeysTest, APageLargerThanItsRoomScrollsToTheFocus) {
         problems += problem + "\n";
     }
     EXPECT_EQ(problems, "");
-    // Too small to show a control: the check says so.
-    main.resize(120, 90);
-    for (int i = 0; i < 100 && main.size() != QSize(120, 90); ++i) {
-        QTest::qWait(5);
-    }
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(qtui::CheckControlsReachable(front.Backend(), page.m_hWnd).empty());
+    // A control past the page's edge cannot be scrolled to: the check
+    // names it.
+    win::MoveWindow(H(IDC_TABLE), {5, 110, 400, 170});
+    const auto found = qtui::CheckControlsReachable(front.Backend(), page.m_hWnd);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].find("#210"), std::string::npos) << found[0];
+    EXPECT_NE(found[0].find("cannot be reached"), std::string::npos) << found[0];
 }
 
 } // namespace
