@@ -97,10 +97,17 @@ void QtBackend::FitRoom(win::HWND view) {
         room.scroller->setGeometry(place);
     }
     room.scroller->raise();
+    // As large as what it holds, and as the part seen: less a scroll bar's
+    // breadth across where the other way scrolls, so a room that scrolls
+    // one way only shows one bar.
     const QSize seen = room.scroller->maximumViewportSize();
     const QRect used = room.content->childrenRect();
-    const QSize size(std::max(seen.width(), used.right() + 1),
-                     std::max(seen.height(), used.bottom() + 1));
+    const int bar = room.scroller->verticalScrollBar()->sizeHint().width();
+    bool across = used.right() + 1 > seen.width();
+    const bool down = used.bottom() + 1 > seen.height() - (across ? bar : 0);
+    across = across || (down && used.right() + 1 > seen.width() - bar);
+    const QSize size(std::max(seen.width() - (down ? bar : 0), used.right() + 1),
+                     std::max(seen.height() - (across ? bar : 0), used.bottom() + 1));
     if (room.content->size() != size) {
         room.content->resize(size);
     }
