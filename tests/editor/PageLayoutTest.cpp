@@ -7,6 +7,7 @@
 
 #include "platform/afx/Dialog.h"
 #include "platform/qt/LayoutCheck.h"
+#include "platform/win/controls/ListView.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -170,6 +171,108 @@ TEST_F(SecondDimensionPageTest, TheTwoDeleteButtonsSayWhatTheyDelete) {
     std::sort(said.begin(), said.end());
     EXPECT_EQ(said,
               (std::vector<std::string>{"Deletes the selected entry", "Deletes this 2D table"}));
+}
+
+} // namespace
+} // namespace editortest
+
+namespace editortest {
+namespace {
+
+// The editor from the keyboard alone.
+class EditorKeyboardTest : public EditorTest {
+protected:
+    static void Press(int key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+        QCoreApplication::processEvents();
+    }
+    // The offscreen platform activates no window when a modal one closes
+    // (a window manager gives the activation back): a window shown and
+    // hidden again hands it back, so keys reach the editor.
+    void ActivateAgain() {
+        QWidget probe;
+        probe.show();
+        probe.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&probe));
+        probe.hide();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_EQ(QApplication::activeWindow(), window.get());
+    }
+    std::vector<std::string> Tabs() {
+        std::vector<std::string> captions;
+        if (QTabBar* tabs = ViewTabs()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                captions.push_back(qttest::Utf8(tabs->tabText(i)));
+            }
+        }
+        return captions;
+    }
+};
+
+TEST_F(EditorKeyboardTest, TheMethodTypePromptTakesArrowsAndEnter) {
+    ConfigureSecondPump();
+    qttest::WhenModal([](QWidget* prompt) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(prompt));
+        QCoreApplication::processEvents();
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+    });
+    ASSERT_TRUE(window->NewMethod());
+    ASSERT_TRUE(window->ShowView("pump"));
+    const auto tabs = Tabs();
+    EXPECT_NE(std::find(tabs.begin(), tabs.end(), "1D Gradient"), tabs.end());
+    EXPECT_NE(std::find(tabs.begin(), tabs.end(), "2D-1"), tabs.end());
+}
+
+TEST_F(EditorKeyboardTest, AltLetterReachesThePageFieldNotTheMenu) {
+    NewMethod("Single Dimension");
+    ASSERT_TRUE(window->ShowView("pump"));
+    ClickTab("Mobile Phase");
+    ActivateAgain();
+    QTest::mouseClick(Field("A"), Qt::LeftButton);
+    Press(Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), Field("High Limit (psi)"));
+    // Reading order: the left column, then the right one.
+    QTest::mouseClick(Field("D"), Qt::LeftButton);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Field("10mL/min (min)"));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Field("High Limit (psi)"));
+    // Ctrl+Tab to the next page, Ctrl+PgUp back.
+    const std::string before = ActiveTab();
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(ActiveTab(), before);
+    Press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(ActiveTab(), before);
+    ClickTab("Gradient");
+    QTest::mouseClick(Field("Time (mins)"), Qt::LeftButton);
+    Press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), Field("Flow (mL/min)"));
+    // Tabbing on into the timetable keeps what was typed: no row is chosen.
+    QTest::keyClicks(QApplication::focusWidget(), "2.5");
+    auto* table = front.Backend().WidgetFor(front.Backend().WindowFor(Field("Gradient Table")));
+    for (int i = 0; i < 5 && QApplication::focusWidget() != table; ++i) {
+        Press(Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(Text("Flow (mL/min)"), "2.5");
+    EXPECT_TRUE(
+        win::GetControlAs<win::ListView>(front.Backend().WindowFor(table))->SelectedRows().empty());
+    // No field of the page has Alt+R: the Run menu opens.
+    Press(Qt::Key_R, Qt::AltModifier);
+    for (int i = 0; i < 100 && QApplication::activePopupWidget() == nullptr; ++i) {
+        QTest::qWait(5);
+    }
+    EXPECT_NE(QApplication::activePopupWidget(), nullptr);
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+    }
 }
 
 } // namespace
