@@ -4,6 +4,7 @@
 #include "platform/win/controls/Button.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace qtui {
@@ -132,6 +133,53 @@ std::vector<std::vector<Element*>> Split(std::vector<Element*> elements, bool co
     return parts;
 }
 
+// Whether columns are the columns of one grid, read row by row: each row
+// of the column with fewest starts where a row of another column starts
+// (fields under headings), or lies beside one row of another column (the
+// buttons beside a table). Columns read one after the other have rows of
+// their own.
+bool IsGrid(const std::vector<std::vector<Element*>>& columns) {
+    struct Band {
+        int top;
+        int bottom;
+    };
+    std::vector<std::vector<Band>> bands;
+    for (const auto& column : columns) {
+        std::vector<Band>& mine = bands.emplace_back();
+        auto rows = Split(column, false);
+        if (rows.empty()) {
+            rows.push_back(column);
+        }
+        for (const auto& row : rows) {
+            Band band{row.front()->rect.top, row.front()->rect.bottom};
+            for (const Element* e : row) {
+                band.top = std::min(band.top, e->rect.top);
+                band.bottom = std::max(band.bottom, e->rect.bottom);
+            }
+            mine.push_back(band);
+        }
+    }
+    std::size_t fewest = 0;
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        if (bands[i].size() < bands[fewest].size()) {
+            fewest = i;
+        }
+    }
+    std::size_t aligned = 0;
+    for (const Band& band : bands[fewest]) {
+        bool found = false;
+        for (std::size_t i = 0; i < bands.size() && !found; ++i) {
+            found = i != fewest &&
+                    std::any_of(bands[i].begin(), bands[i].end(), [&band](const Band& other) {
+                        return std::abs(other.top - band.top) <= 2 ||
+                               (other.top <= band.top && band.bottom <= other.bottom);
+                    });
+        }
+        aligned += found ? 1 : 0;
+    }
+    return 4 * aligned >= 3 * bands[fewest].size();
+}
+
 // Whether a row continues the columns of the rows above it: one of the
 // columns of both holds elements of each.
 bool RunsOn(const std::vector<Element*>& above, const std::vector<Element*>& row,
@@ -156,12 +204,23 @@ void Read(std::vector<Element*> elements, std::vector<win::HWND>& out) {
         return;
     }
     if (elements.size() > 1) {
-        if (const auto columns = Split(elements, true); !columns.empty()) {
-            for (const auto& column : columns) {
-                Read(column, out);
+        // Neighbouring columns whose rows line up are one grid.
+        const auto columns = Split(elements, true);
+        std::vector<std::vector<Element*>> parts;
+        for (const auto& column : columns) {
+            if (!parts.empty() && IsGrid({parts.back(), column})) {
+                parts.back().insert(parts.back().end(), column.begin(), column.end());
+            } else {
+                parts.push_back(column);
+            }
+        }
+        if (parts.size() > 1) {
+            for (const auto& part : parts) {
+                Read(part, out);
             }
             return;
         }
+        const bool grid = !columns.empty();
         // Rows, where rows that together still stand in columns read as
         // one: a column may run on below a shorter one beside it.
         if (const auto rows = Split(elements, false); !rows.empty()) {
@@ -169,7 +228,7 @@ void Read(std::vector<Element*> elements, std::vector<win::HWND>& out) {
             for (const auto& row : rows) {
                 std::vector<Element*> longer = run;
                 longer.insert(longer.end(), row.begin(), row.end());
-                if (!run.empty() && !RunsOn(run, row, Split(longer, true))) {
+                if (!run.empty() && (grid || !RunsOn(run, row, Split(longer, true)))) {
                     Read(run, out);
                     run = row;
                 } else {
