@@ -121,18 +121,25 @@ namespace editortest {
 namespace {
 
 // The dialogs a command opens and the method type's parameter panels,
-// each by its template: every caption fits, at whatever scale the run has.
+// each by its template: tidy, every caption fitting and every control on
+// the screen, at whatever scale and screen the run has.
 // (The numbers are those of plugin/commands/CommandsResource.h and
 // plugin/pump/MethodTypeResource.h.)
 class DialogLayoutTest : public EditorTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(DialogLayoutTest, EveryCaptionFits) {
+TEST_P(DialogLayoutTest, IsTidyAndOnTheScreen) {
     afx::CDialog dialog(GetParam());
     ASSERT_TRUE(dialog.Create(nullptr));
+    win::ShowWindow(dialog.m_hWnd, true);
+    QWidget* shown = front.Backend().WidgetFor(dialog.m_hWnd);
+    ASSERT_NE(shown, nullptr);
+    shown->move(window->screen()->availableGeometry().topLeft());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
     std::string problems;
     for (const auto& found :
          {qtui::CheckPageLayout(dialog.m_hWnd),
-          qtui::CheckCaptionsFit(dialog.m_hWnd, QApplication::font(), front.Backend().Scale())}) {
+          qtui::CheckCaptionsFit(dialog.m_hWnd, QApplication::font(), front.Backend().Scale()),
+          qtui::CheckControlsReachable(front.Backend(), dialog.m_hWnd)}) {
         for (const std::string& problem : found) {
             problems += problem + "\n";
         }
