@@ -4,6 +4,7 @@
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/LampWidget.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/win/Help.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Styles.h"
@@ -69,8 +70,10 @@ std::string ToUtf8(const QString& text) {
 
 } // namespace
 
+// Help asked for before the backend was there was not asked of it.
 QtBackend::QtBackend(LayoutScale scale)
-    : m_scale(scale), m_filter(std::make_unique<InputFilter>(*this)) {
+    : m_scale(scale), m_helpSeen(win::HelpRequests().size()),
+      m_filter(std::make_unique<InputFilter>(*this)) {
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->installEventFilter(m_filter.get());
     }

@@ -195,19 +195,6 @@ protected:
         QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
         QCoreApplication::processEvents();
     }
-    // The offscreen platform activates no window when a modal one closes
-    // (a window manager gives the activation back): a window shown and
-    // hidden again hands it back, so keys reach the editor.
-    void ActivateAgain() {
-        QWidget probe;
-        probe.show();
-        probe.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&probe));
-        probe.hide();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        ASSERT_EQ(QApplication::activeWindow(), window.get());
-    }
     std::vector<std::string> Tabs() {
         std::vector<std::string> captions;
         if (QTabBar* tabs = ViewTabs()) {
@@ -239,7 +226,7 @@ TEST_F(EditorKeyboardTest, AltLetterReachesThePageFieldNotTheMenu) {
     NewMethod("Single Dimension");
     ASSERT_TRUE(window->ShowView("pump"));
     ClickTab("Mobile Phase");
-    ActivateAgain();
+    ASSERT_TRUE(qttest::Activate(window.get())); // back from the prompt
     QTest::mouseClick(Field("A"), Qt::LeftButton);
     Press(Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -155,8 +155,7 @@ protected:
         main.menuBar()->addMenu("&Help")->addAction("&About");
         main.menuBar()->addMenu("E&xtra")->addAction("&Nothing");
         main.show();
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_TRUE(qttest::Activate(&main));
     }
     void TearDown() override {
         main.takeCentralWidget();
