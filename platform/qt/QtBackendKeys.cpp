@@ -178,12 +178,15 @@ bool QtBackend::MoveInRadioGroup(win::HWND from, bool backwards) {
 
 // Alt+letter: the control whose caption marks that letter, or the field a
 // label marking it names. A button is pressed, a radio button or check
-// box is focused and clicked, a field focused.
+// box is focused and clicked, a field focused. Where several controls
+// have the letter (the two pumps' "&High Limit"), each press goes to the
+// next of them and presses nothing.
 bool QtBackend::Mnemonic(win::HWND from, QChar letter, bool act) {
     const win::HWND scope = ScopeOf(from);
     if (!scope || letter.isNull()) {
         return false;
     }
+    std::vector<win::HWND> targets;
     const std::vector<win::HWND> all = win::GetDescendants(scope);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const win::HWND hwnd = all[i];
@@ -193,18 +196,8 @@ bool QtBackend::Mnemonic(win::HWND from, QChar letter, bool act) {
         }
         const WidgetKind kind = Find(hwnd)->kind;
         if (kind == WidgetKind::Push || kind == WidgetKind::Radio || kind == WidgetKind::Check) {
-            if (act) {
-                if (kind == WidgetKind::Push) {
-                    Act(hwnd, [hwnd] {
-                        if (auto* button = win::GetControlAs<win::Button>(hwnd)) {
-                            button->Click();
-                        }
-                    });
-                } else {
-                    FocusByKey(hwnd, true);
-                }
-            }
-            return true;
+            targets.push_back(hwnd);
+            continue;
         }
         if (kind != WidgetKind::Static && kind != WidgetKind::Group) {
             continue;
@@ -212,18 +205,34 @@ bool QtBackend::Mnemonic(win::HWND from, QChar letter, bool act) {
         // A label names the next control that takes the focus.
         const win::HWND parent = win::GetParent(hwnd);
         for (std::size_t j = i + 1; j < all.size(); ++j) {
-            if (win::GetParent(all[j]) != parent && kind == WidgetKind::Static) {
+            if (kind == WidgetKind::Static && win::GetParent(all[j]) != parent) {
                 continue;
             }
             if (TakesFocus(all[j])) {
-                if (act) {
-                    FocusByKey(all[j], false);
-                }
-                return true;
+                targets.push_back(all[j]);
+                break;
             }
         }
     }
-    return false;
+    if (targets.empty() || !act) {
+        return !targets.empty();
+    }
+    const auto at = std::find(targets.begin(), targets.end(), from);
+    const win::HWND target =
+        at == targets.end() || at + 1 == targets.end() ? targets.front() : *(at + 1);
+    const WidgetKind kind = Find(target)->kind;
+    if (targets.size() > 1) {
+        FocusByKey(target, false);
+    } else if (kind == WidgetKind::Push) {
+        Act(target, [target] {
+            if (auto* button = win::GetControlAs<win::Button>(target)) {
+                button->Click();
+            }
+        });
+    } else {
+        FocusByKey(target, kind == WidgetKind::Radio || kind == WidgetKind::Check);
+    }
+    return true;
 }
 
 // Ctrl+Tab and Ctrl+PgDn: a click on the next tab of the nearest tab strip

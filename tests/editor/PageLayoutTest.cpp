@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cctype>
+
 namespace editortest {
 namespace {
 
@@ -123,12 +125,20 @@ namespace {
 // The dialogs a command opens and the method type's parameter panels,
 // each by its template: tidy, every caption fitting and every control on
 // the screen, at whatever scale and screen the run has.
-// (The numbers are those of plugin/commands/CommandsResource.h and
-// plugin/pump/MethodTypeResource.h.)
-class DialogLayoutTest : public EditorTest, public ::testing::WithParamInterface<int> {};
+// (The ids are those of plugin/commands/CommandsResource.h,
+// plugin/pump/MethodTypeResource.h and plugin/core/Resource.h.)
+class DialogLayoutTest : public EditorTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    static afx::TemplateId Id() {
+        const std::string id = GetParam();
+        return std::isdigit(static_cast<unsigned char>(id.front())) != 0
+                   ? afx::TemplateId(std::stoi(id))
+                   : afx::TemplateId(id);
+    }
+};
 
 TEST_P(DialogLayoutTest, IsTidyAndOnTheScreen) {
-    afx::CDialog dialog(GetParam());
+    afx::CDialog dialog(Id());
     ASSERT_TRUE(dialog.Create(nullptr));
     win::ShowWindow(dialog.m_hWnd, true);
     QWidget* shown = front.Backend().WidgetFor(dialog.m_hWnd);
@@ -149,8 +159,9 @@ TEST_P(DialogLayoutTest, IsTidyAndOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogLayoutTest,
-                         ::testing::Values(9516, 523, 524, 9524, 9526, 9527, 9502, 9521, 9522, 9523,
-                                           9525));
+                         ::testing::Values("9516", "523", "524", "9524", "9526", "9527", "9502",
+                                           "9521", "9522", "9523", "9525", "LUMORAM48METHODTYPE",
+                                           "LUMORAM48RUNMETHOD"));
 
 } // namespace
 } // namespace editortest
@@ -266,6 +277,27 @@ TEST_F(EditorKeyboardTest, AltLetterReachesThePageFieldNotTheMenu) {
     EXPECT_NE(QApplication::activePopupWidget(), nullptr);
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
+    }
+}
+
+TEST_F(EditorKeyboardTest, ALetterTwoFieldsShareGoesToEachInTurn) {
+    ConfigureSecondPump();
+    NewMethod("Single Dimension");
+    ASSERT_TRUE(qttest::Activate(window.get())); // back from the prompt
+    ASSERT_TRUE(window->ShowView("pump"));
+    ClickTab("Mobile Phase");
+    std::vector<QWidget*> limits; // the first pump's, then the second's
+    const std::vector<win::HWND> all = win::GetDescendants(Page());
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        if (Plain(win::GetWindowText(all[i])) == "High Limit (psi)") {
+            limits.push_back(front.Backend().WidgetFor(all[i + 1]));
+        }
+    }
+    ASSERT_EQ(limits.size(), 2u);
+    QTest::mouseClick(Field("A"), Qt::LeftButton);
+    for (QWidget* expected : {limits[0], limits[1], limits[0]}) {
+        Press(Qt::Key_H, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
     }
 }
 
