@@ -377,6 +377,9 @@ void QtBackend::Create(win::HWND hwnd) {
         widget->setFocusPolicy(Qt::NoFocus);
     }
     m_widgets[hwnd] = Entry{widget, kind};
+    if (kind == WidgetKind::Plain || kind == WidgetKind::Tabs) {
+        m_followed[widget] = hwnd;
+    }
     Connect(hwnd, m_widgets[hwnd]);
     SyncAll(hwnd);
     LinkBuddy(hwnd);
@@ -389,7 +392,13 @@ void QtBackend::Destroy(win::HWND hwnd) {
     }
     QPointer<QWidget> widget = it->second.widget;
     m_widgets.erase(it);
-    m_rooms.erase(hwnd);
+    m_followed.erase(widget.data());
+    if (const auto room = m_rooms.find(hwnd); room != m_rooms.end()) {
+        // Its widgets go with the view's.
+        std::erase_if(m_roomViewports, [hwnd](const auto& part) { return part.second == hwnd; });
+        std::erase_if(m_roomContents, [hwnd](const auto& part) { return part.second == hwnd; });
+        m_rooms.erase(room);
+    }
     if (widget) {
         widget->setProperty(kWindowProperty, QVariant());
         widget->disconnect();

@@ -166,6 +166,11 @@ private:
     LayoutScale m_scale;
     std::unordered_map<win::HWND, Entry> m_widgets;
     std::unordered_map<win::HWND, Room> m_rooms; // by view
+    // The rooms' parts and the widgets whose size windows follow, by
+    // address: the backend hears of every widget's moves and looks here.
+    std::unordered_map<const QObject*, win::HWND> m_roomViewports;
+    std::unordered_map<const QObject*, win::HWND> m_roomContents;
+    std::unordered_map<const QObject*, win::HWND> m_followed;
     bool m_tabFocus = false;
     int m_syncing = 0;
     int m_acting = 0;

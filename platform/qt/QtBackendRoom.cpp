@@ -15,15 +15,7 @@
 namespace qtui {
 namespace {
 
-// What marks the scroll area's parts: the view they belong to.
-constexpr const char* kRoomContent = "lumoraRoomContent";
-constexpr const char* kRoomViewport = "lumoraRoomViewport";
 constexpr int kTabStripHeight = 14; // as in QtBackend.cpp
-
-win::HWND ViewProperty(const QObject* object, const char* name) {
-    const QVariant value = object->property(name);
-    return value.isValid() ? win::HWND(value.toUInt()) : win::HWND{};
-}
 
 } // namespace
 
@@ -59,10 +51,10 @@ QWidget* QtBackend::MakeRoom(win::HWND view) {
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(false);
     scroller->viewport()->setAutoFillBackground(false);
-    scroller->viewport()->setProperty(kRoomViewport, view.Value());
+    m_roomViewports[scroller->viewport()] = view;
     auto* content = new QWidget;
     content->setObjectName("lumoraPageRoomContent");
-    content->setProperty(kRoomContent, view.Value());
+    m_roomContents[content] = view;
     scroller->setWidget(content);
     scroller->show();
     room.scroller = scroller;
@@ -136,7 +128,9 @@ void QtBackend::OnGeometryEvent(QObject* watched, QEvent* event) {
         return;
     }
     auto* widget = static_cast<QWidget*>(watched);
-    if (const win::HWND view = ViewProperty(widget, kRoomViewport)) {
+    // A lookup by address: this hears of every widget's moves.
+    if (const auto seen = m_roomViewports.find(widget); seen != m_roomViewports.end()) {
+        const win::HWND view = seen->second;
         if (event->type() == QEvent::Resize) {
             FitRoom(view);
             if (m_roomObserver) {
@@ -146,19 +140,19 @@ void QtBackend::OnGeometryEvent(QObject* watched, QEvent* event) {
         return;
     }
     if (QWidget* parent = widget->parentWidget()) {
-        if (const win::HWND view = ViewProperty(parent, kRoomContent)) {
-            FitRoom(view); // a page or a widget beside it moved, came or went
+        if (const auto room = m_roomContents.find(parent); room != m_roomContents.end()) {
+            FitRoom(room->second); // a page or a widget beside it moved, came or went
             return;
         }
     }
     if (event->type() != QEvent::Resize) {
         return;
     }
-    const QVariant value = widget->property("lumoraWindow");
-    if (!value.isValid()) {
+    const auto follower = m_followed.find(widget);
+    if (follower == m_followed.end()) {
         return;
     }
-    const win::HWND hwnd(value.toUInt());
+    const win::HWND hwnd = follower->second;
     const Entry* entry = Find(hwnd);
     if (entry == nullptr || entry->widget != widget ||
         (entry->kind != WidgetKind::Plain && entry->kind != WidgetKind::Tabs)) {
@@ -186,11 +180,11 @@ void QtBackend::OnGeometryEvent(QObject* watched, QEvent* event) {
 // room, its start (Qt would centre it, hiding its first column).
 void QtBackend::EnsureVisibleInRoom(QWidget* widget) {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
-        const win::HWND view = ViewProperty(w, kRoomContent);
-        if (!view) {
+        const auto room = m_roomContents.find(w);
+        if (room == m_roomContents.end()) {
             continue;
         }
-        const auto it = m_rooms.find(view);
+        const auto it = m_rooms.find(room->second);
         if (it == m_rooms.end() || !it->second.scroller) {
             return;
         }
