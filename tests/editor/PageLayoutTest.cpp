@@ -255,6 +255,12 @@ TEST_F(EditorKeyboardTest, AltLetterReachesThePageFieldNotTheMenu) {
     Press(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(ActiveTab(), before);
     ClickTab("Gradient");
+    // Fields under headings read row by row: the percentages, then Flow.
+    QTest::mouseClick(Field("Time (mins)"), Qt::LeftButton);
+    for (const char* next : {"B%", "C%", "D%", "Flow (mL/min)", "Curve"}) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Field(next)) << next;
+    }
     QTest::mouseClick(Field("Time (mins)"), Qt::LeftButton);
     Press(Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
