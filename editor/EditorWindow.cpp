@@ -96,11 +96,19 @@ EditorWindow::EditorWindow(qtui::QtFrontEnd& frontEnd, PagePlotSlot& plots, Rece
     m_frontEnd.Backend().SetSettledObserver([this] { RefreshState(); });
     m_frontEnd.Backend().SetEventObserver(
         [this](const win::WindowEvent& event) { OnWindowEvent(event); });
+    m_frontEnd.Backend().SetRoomObserver([this](win::HWND view) {
+        for (const auto& [page, plot] : m_plotWidgets) {
+            if (win::GetParent(page) == view) {
+                PlacePlot(page);
+            }
+        }
+    });
 }
 
 EditorWindow::~EditorWindow() {
     m_frontEnd.Backend().SetSettledObserver({});
     m_frontEnd.Backend().SetEventObserver({});
+    m_frontEnd.Backend().SetRoomObserver({});
     m_session.CloseMethod();
 }
 
@@ -678,7 +686,7 @@ void EditorWindow::OnWindowEvent(const win::WindowEvent& event) {
         const bool shown = win::GetVisibleFlag(page);
         if (shown && !m_plotAsked[page]) {
             m_plotAsked[page] = true;
-            QWidget* view = m_frontEnd.Backend().WidgetFor(win::GetParent(page));
+            QWidget* view = m_frontEnd.Backend().PageRoom(page);
             if (view != nullptr) {
                 if (QWidget* plot = m_plots.MakePlot(page, view)) {
                     m_plotWidgets[page] = plot;

@@ -1,5 +1,7 @@
 #include "platform/qt/LayoutCheck.h"
 
+#include "platform/qt/QtBackend.h"
+
 #include "platform/win/Window.h"
 #include "platform/win/controls/Button.h"
 
@@ -7,7 +9,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -31,8 +37,8 @@ std::string Stripped(const std::string& text) {
 std::string Name(win::HWND hwnd) {
     std::string name = "#" + std::to_string(win::GetDlgCtrlID(hwnd));
     const std::string text = Stripped(win::GetWindowText(hwnd));
-    if (!text.empty() && text.size() < 40) {
-        name += " \"" + text + "\"";
+    if (!text.empty()) {
+        name += " \"" + (text.size() < 40 ? text : text.substr(0, 36) + "...") + "\"";
     }
     return name + " (" + win::GetClassName(hwnd) + ")";
 }
@@ -162,7 +168,71 @@ void CheckCaptions(win::HWND container, const QFontMetrics& metrics, const Layou
     }
 }
 
+std::string Size(const QSize& size) {
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+QRect RectIn(const QWidget* widget, const QWidget* ancestor) {
+    return {widget->mapTo(ancestor, QPoint(0, 0)), widget->size()};
+}
+
 } // namespace
+
+std::vector<std::string> CheckControlsReachable(const QtBackend& backend, win::HWND page) {
+    std::vector<std::string> problems;
+    const QWidget* pageWidget = backend.WidgetFor(page);
+    if (pageWidget == nullptr || !pageWidget->isVisible()) {
+        return {"the page is not on the screen"};
+    }
+    const QWidget* window = pageWidget->window();
+    if (const QScreen* screen = window->screen()) {
+        const QRect free = screen->availableGeometry();
+        if (!free.contains(window->frameGeometry())) {
+            problems.push_back("the window (" + Size(window->frameGeometry().size()) +
+                               ") does not fit the screen (" + Size(free.size()) + ")");
+        }
+    }
+    // The part a person sees: the room's viewport or the window.
+    const QWidget* seen = window;
+    const QWidget* room = window;
+    if (const QScrollArea* scroller = backend.PageViewport(page)) {
+        seen = scroller->viewport();
+        room = backend.PageRoom(page);
+        const QRect place = RectIn(seen, window);
+        if (!window->rect().contains(place)) {
+            problems.push_back("the page's room leaves the window");
+        }
+        const QSize needed(pageWidget->width(), pageWidget->height());
+        const QScrollBar* across = scroller->horizontalScrollBar();
+        const QScrollBar* down = scroller->verticalScrollBar();
+        if (seen->width() + across->maximum() < needed.width() ||
+            seen->height() + down->maximum() < needed.height()) {
+            problems.push_back("the room (" + Size(seen->size()) + ") cannot scroll to all of " +
+                               "the page (" + Size(needed) + ")");
+        }
+    }
+    const int line = pageWidget->fontMetrics().height();
+    if (seen->height() < 3 * line || seen->width() < 10 * line) {
+        problems.push_back("the room (" + Size(seen->size()) + ") is too small to show a control");
+    }
+    const QRect roomRect = room->rect();
+    for (const win::HWND hwnd : win::GetDescendants(page)) {
+        const QWidget* widget = backend.WidgetFor(hwnd);
+        const std::string cls = win::GetClassName(hwnd);
+        if (widget == nullptr || !widget->isVisible() || cls == win::kDialogClass) {
+            continue;
+        }
+        const QRect inPage = RectIn(widget, pageWidget);
+        const QRect inRoom = RectIn(widget, room);
+        if (!pageWidget->rect().intersects(inPage)) {
+            continue; // moved out of view on purpose, as pages hide some values
+        }
+        if (!pageWidget->rect().contains(inPage) || !roomRect.contains(inRoom)) {
+            problems.push_back(Name(hwnd) + " cannot be reached");
+        }
+    }
+    return problems;
+}
 
 std::vector<std::string> CheckPageLayout(win::HWND page) {
     std::vector<std::string> problems;

@@ -30,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -79,7 +81,9 @@ QColor ToQColor(win::Colour colour) {
 }
 
 // A bitmap button shows its bitmap's meaning: arrows for the stepping
-// buttons, words for the others.
+// buttons, words for the others. `name` is the button's caption, which
+// names its bitmaps (name + "U", "D", "F", "X" for up, down, focused and
+// disabled) and does not change with the button's state.
 QString BitmapCaption(const std::string& name) {
     if (name == "U") {
         return QString::fromUtf8("\u25B2");
@@ -94,6 +98,25 @@ QString BitmapCaption(const std::string& name) {
     caption[0] = caption[0].toUpper();
     return caption;
 }
+
+// The widget of a top window of a class of its own (a frame): as large as
+// its window at the start, and as small as the window it is put in lets it
+// be; what does not fit scrolls inside its views.
+class FrameWidget final : public QWidget {
+public:
+    using QWidget::QWidget;
+    void SetHint(QSize hint) {
+        if (hint != m_hint) {
+            m_hint = hint;
+            updateGeometry();
+        }
+    }
+    QSize sizeHint() const override { return m_hint.isValid() ? m_hint : QWidget::sizeHint(); }
+    QSize minimumSizeHint() const override { return {200, 120}; }
+
+private:
+    QSize m_hint;
+};
 
 WidgetKind KindOf(win::HWND hwnd) {
     const std::string cls = win::GetClassName(hwnd);
@@ -221,8 +244,12 @@ QWidget* MakeWidget(win::HWND hwnd, WidgetKind kind, QWidget* parent) {
         label->setFont(font);
         return label;
     }
-    case WidgetKind::Panel:
     case WidgetKind::Plain:
+        if (parent == nullptr) {
+            return new FrameWidget;
+        }
+        break;
+    case WidgetKind::Panel:
         break;
     }
     return new QWidget(parent);
@@ -336,6 +363,9 @@ void QtBackend::Create(win::HWND hwnd) {
         }
     }
     const WidgetKind kind = KindOf(hwnd);
+    if (IsViewPage(hwnd)) {
+        parentWidget = MakeRoom(parent);
+    }
     QWidget* widget = MakeWidget(hwnd, kind, parentWidget);
     widget->setProperty(kWindowProperty, hwnd.Value());
     widget->setObjectName(QString("window%1").arg(hwnd.Value()));
@@ -347,6 +377,9 @@ void QtBackend::Create(win::HWND hwnd) {
         widget->setFocusPolicy(Qt::NoFocus);
     }
     m_widgets[hwnd] = Entry{widget, kind};
+    if (kind == WidgetKind::Plain || kind == WidgetKind::Tabs) {
+        m_followed[widget] = hwnd;
+    }
     Connect(hwnd, m_widgets[hwnd]);
     SyncAll(hwnd);
     LinkBuddy(hwnd);
@@ -359,6 +392,13 @@ void QtBackend::Destroy(win::HWND hwnd) {
     }
     QPointer<QWidget> widget = it->second.widget;
     m_widgets.erase(it);
+    m_followed.erase(widget.data());
+    if (const auto room = m_rooms.find(hwnd); room != m_rooms.end()) {
+        // Its widgets go with the view's.
+        std::erase_if(m_roomViewports, [hwnd](const auto& part) { return part.second == hwnd; });
+        std::erase_if(m_roomContents, [hwnd](const auto& part) { return part.second == hwnd; });
+        m_rooms.erase(room);
+    }
     if (widget) {
         widget->setProperty(kWindowProperty, QVariant());
         widget->disconnect();
@@ -424,6 +464,11 @@ void QtBackend::SyncText(win::HWND hwnd, const Entry& entry) {
         // With a buddy the '&' marks the mnemonic; without one it is not
         // shown.
         label->setText(label->buddy() != nullptr ? FromUtf8(text) : WithoutMnemonic(text));
+        label->setAccessibleName(WithoutMnemonic(text));
+        if (label->buddy() != nullptr) {
+            // A field is named by the label that names it on the page.
+            label->buddy()->setAccessibleName(WithoutMnemonic(text).trimmed());
+        }
         label->setWordWrap(label->height() >= 2 * label->fontMetrics().height());
         break;
     }
@@ -449,24 +494,33 @@ void QtBackend::SyncText(win::HWND hwnd, const Entry& entry) {
     }
     case WidgetKind::Push: {
         const auto* button = win::GetControlAs<win::Button>(hwnd);
+        QString caption = FromUtf8(text);
         if (button != nullptr && button->IsBitmap()) {
-            const auto& names = button->BitmapNames();
-            static_cast<QPushButton*>(w)->setText(
-                BitmapCaption(names.empty() ? text : names.front()));
-        } else {
-            static_cast<QPushButton*>(w)->setText(FromUtf8(text));
+            std::string name = text;
+            if (name.empty() && !button->BitmapNames().empty()) {
+                name = button->BitmapNames().front(); // the up bitmap: name + "U"
+                name.pop_back();
+            }
+            caption = BitmapCaption(name);
+        }
+        static_cast<QPushButton*>(w)->setText(caption);
+        if (w->toolTip().isEmpty()) {
+            w->setAccessibleName(QString(caption).remove(QRegularExpression("&(?!&)")));
         }
         break;
     }
     case WidgetKind::Radio:
     case WidgetKind::Check:
         static_cast<QAbstractButton*>(w)->setText(FromUtf8(text));
+        w->setAccessibleName(WithoutMnemonic(text));
         break;
     case WidgetKind::Group:
         static_cast<QGroupBox*>(w)->setTitle(FromUtf8(text));
+        w->setAccessibleName(WithoutMnemonic(text));
         break;
     case WidgetKind::Lamp:
         static_cast<LampWidget*>(w)->SetLabel(WithoutMnemonic(text));
+        w->setAccessibleName(WithoutMnemonic(text));
         break;
     case WidgetKind::Value:
         static_cast<QLabel*>(w)->setText(FromUtf8(text).trimmed());
@@ -490,12 +544,29 @@ void QtBackend::SyncGeometry(win::HWND hwnd, const Entry& entry) {
         if (entry.kind == WidgetKind::TopDialog) {
             w->setFixedSize(pixels.size());
         } else {
-            w->setMinimumSize(pixels.size());
+            if (auto* frame = dynamic_cast<FrameWidget*>(w)) {
+                frame->SetHint(pixels.size());
+            }
             w->resize(pixels.size());
         }
         return;
     }
     QRect pixels = m_scale.ToPixels(rect);
+    if (const int margin = FillMargin(hwnd); margin >= 0 && w->parentWidget() != nullptr) {
+        // Follows the Qt window's size: see OnGeometryEvent.
+        const int mx = m_scale.ToPixelsX(margin);
+        const int my = m_scale.ToPixelsY(margin);
+        pixels = w->parentWidget()->rect().adjusted(mx, my, -mx, -my);
+    }
+    if (IsViewPage(hwnd)) {
+        // In its view's room, at the room's corner.
+        const win::HWND view = win::GetParent(hwnd);
+        m_rooms[view].origin = rect;
+        pixels.moveTopLeft({0, 0});
+        w->setGeometry(pixels);
+        FitRoom(view);
+        return;
+    }
     if (entry.kind == WidgetKind::Combo) {
         pixels.setHeight(
             std::min(pixels.height(), m_scale.ToPixelsY(LayoutScale::s_nComboBoxHeight)));
@@ -530,11 +601,16 @@ void QtBackend::SyncVisibility(win::HWND hwnd, const Entry& entry) {
 
 void QtBackend::SyncFocus(win::HWND hwnd) {
     QWidget* w = WidgetFor(hwnd);
+    if (const Entry* entry = Find(hwnd); entry != nullptr && entry->kind == WidgetKind::Tabs) {
+        w = TabBarOf(w); // the strip takes the focus, not its frame
+    }
     if (w == nullptr || w->hasFocus() || w->focusPolicy() == Qt::NoFocus) {
         return;
     }
     if (w->isVisible()) {
-        w->setFocus(Qt::OtherFocusReason);
+        PrepareReportFocus(w);
+        w->setFocus(m_tabFocus ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        EnsureVisibleInRoom(w);
     }
 }
 
@@ -709,7 +785,15 @@ void QtBackend::ApplyToolTips(win::HWND toolTip) {
     for (const win::HWND tool : win::GetDescendants(owner)) {
         if (QWidget* widget = WidgetFor(tool)) {
             const auto text = tips->GetToolText(tool);
-            widget->setToolTip(text && tips->IsActive() ? FromUtf8(*text) : QString());
+            const QString tip = text && tips->IsActive() ? FromUtf8(*text) : QString();
+            widget->setToolTip(tip);
+            widget->setAccessibleDescription(tip);
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                // A button says what it does: two "Delete" buttons on a
+                // page tell which is which.
+                widget->setAccessibleName(
+                    !tip.isEmpty() ? tip : button->text().remove(QRegularExpression("&(?!&)")));
+            }
         }
     }
 }

@@ -12,14 +12,18 @@
 #include "platform/win/Backend.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QEvent;
+class QKeyEvent;
 class QObject;
+class QScrollArea;
 class QWidget;
 
 namespace qtui {
@@ -83,6 +87,26 @@ public:
 
     HelpWindow& Help();
 
+    // The room of a tabbed view: its pages sit in a scroll area between
+    // the view's tab strip and its edges, so a page larger than the room
+    // the window gives scrolls. The view's windows follow the size of the
+    // Qt window they are in (a view fills its frame, the tab strip its
+    // view); the pages keep their template size.
+    //
+    // PageRoom is the widget a page is placed in (the scroll area's
+    // content, in the page's own coordinates: the page at 0,0); a widget
+    // shown beside the page (a plot) goes there too, and the content grows
+    // to hold it. PageViewport is the part of the room that is seen; its
+    // width is the room a widget beside the page can use. Both are null
+    // for a window that is no page of a tabbed view.
+    QWidget* PageRoom(win::HWND page) const;
+    QScrollArea* PageViewport(win::HWND page) const;
+    // Hears when the seen part of a view's room changes size (the window
+    // was resized, maximised, or the room was first made).
+    void SetRoomObserver(std::function<void(win::HWND view)> observer) {
+        m_roomObserver = std::move(observer);
+    }
+
 private:
     class InputFilter;
     friend class InputFilter;
@@ -112,8 +136,42 @@ private:
     bool HandleKey(QObject* watched, int key);
     void ClickTabAt(win::HWND hwnd, int index);
 
+    // Keys of a dialog or page (QtBackendKeys.cpp): Tab along the reading
+    // order, the arrows in a group of radio buttons, Alt+letter to the
+    // control whose caption has that mnemonic, Ctrl+Tab and Ctrl+PgDn to
+    // the next page. `act` false only asks whether the key is taken.
+    bool HandleNavigationKey(win::HWND from, const QKeyEvent& key, bool act);
+    bool TakesFocus(win::HWND hwnd) const;
+    std::vector<win::HWND> FocusChainFor(win::HWND from) const;
+    void MoveFocusAlongChain(win::HWND from, bool backwards);
+    bool MoveInRadioGroup(win::HWND from, bool backwards);
+    bool Mnemonic(win::HWND from, QChar letter, bool act);
+    bool TurnPage(win::HWND from, int step);
+    void FocusByKey(win::HWND target, bool click);
+    void PrepareReportFocus(QWidget* widget);
+
+    // The rooms of tabbed views (QtBackendRoom.cpp).
+    struct Room {
+        QPointer<QScrollArea> scroller;
+        QPointer<QWidget> content;
+        win::Rect origin; // the pages' place in the view, layout units
+    };
+    bool IsViewPage(win::HWND hwnd) const;
+    QWidget* MakeRoom(win::HWND view);
+    void FitRoom(win::HWND view);
+    void OnGeometryEvent(QObject* watched, QEvent* event);
+    int FillMargin(win::HWND hwnd) const;
+    void EnsureVisibleInRoom(QWidget* widget);
+
     LayoutScale m_scale;
     std::unordered_map<win::HWND, Entry> m_widgets;
+    std::unordered_map<win::HWND, Room> m_rooms; // by view
+    // The rooms' parts and the widgets whose size windows follow, by
+    // address: the backend hears of every widget's moves and looks here.
+    std::unordered_map<const QObject*, win::HWND> m_roomViewports;
+    std::unordered_map<const QObject*, win::HWND> m_roomContents;
+    std::unordered_map<const QObject*, win::HWND> m_followed;
+    bool m_tabFocus = false;
     int m_syncing = 0;
     int m_acting = 0;
     std::size_t m_interruptions = 0;
@@ -127,6 +185,7 @@ private:
     std::unique_ptr<HelpWindow> m_help;
     std::function<void()> m_settled;
     std::function<void(const win::WindowEvent&)> m_eventObserver;
+    std::function<void(win::HWND)> m_roomObserver;
 };
 
 } // namespace qtui

@@ -4,6 +4,7 @@
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/LampWidget.h"
 #include "platform/qt/QtBackend.h"
+#include "platform/win/Help.h"
 #include "platform/win/MessageQueue.h"
 #include "platform/win/Messages.h"
 #include "platform/win/Styles.h"
@@ -69,8 +70,10 @@ std::string ToUtf8(const QString& text) {
 
 } // namespace
 
+// Help asked for before the backend was there was not asked of it.
 QtBackend::QtBackend(LayoutScale scale)
-    : m_scale(scale), m_filter(std::make_unique<InputFilter>(*this)) {
+    : m_scale(scale), m_helpSeen(win::HelpRequests().size()),
+      m_filter(std::make_unique<InputFilter>(*this)) {
     if (QCoreApplication* app = QCoreApplication::instance()) {
         app->installEventFilter(m_filter.get());
     }
@@ -214,8 +217,13 @@ void QtBackend::Connect(win::HWND hwnd, const Entry& entry) {
 
 bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show ||
+        type == QEvent::Hide) {
+        OnGeometryEvent(watched, event);
+        return false;
+    }
     if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
-        type != QEvent::Close && type != QEvent::Wheel) {
+        type != QEvent::Close && type != QEvent::Wheel && type != QEvent::ShortcutOverride) {
         return false;
     }
     if (!watched->isWidgetType()) {
@@ -232,7 +240,22 @@ bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
         return false;
     }
     switch (type) {
+    case QEvent::ShortcutOverride: {
+        // A key the form takes itself goes to it before the window's
+        // shortcuts: Alt+F reaches the page's "&Flow" rather than the
+        // menu bar's "&File".
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == 0 ||
+            !HandleNavigationKey(hwnd, *key, false)) {
+            return false;
+        }
+        event->accept();
+        return true;
+    }
     case QEvent::FocusIn: {
+        if (entry->kind == WidgetKind::Report) {
+            PrepareReportFocus(entry->widget);
+        }
         if (m_syncing > 0) {
             return false;
         }
@@ -257,6 +280,9 @@ bool QtBackend::FilterEvent(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         m_pressDropped = false;
+        if (HandleNavigationKey(hwnd, *static_cast<QKeyEvent*>(event), true)) {
+            return true;
+        }
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (entry->kind == WidgetKind::Tabs && qobject_cast<QTabBar*>(widget) != nullptr &&
             (key == Qt::Key_Left || key == Qt::Key_Right)) {

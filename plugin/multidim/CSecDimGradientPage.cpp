@@ -118,6 +118,23 @@ bool CSecDimGradientPage::DoDocDataExchange(bool store) {
 
 // Field exchange
 
+std::string CSecDimGradientPage::GetToolTipText(int controlId) const {
+    switch (controlId) {
+    case IDC_SECDIM_GRADIENT_ADD:
+        return "Adds the entry to the table";
+    case IDC_SECDIM_GRADIENT_DELETE:
+        return "Deletes the selected entry";
+    case IDC_SECDIM_GRADIENT_CLEAR:
+        return "Deletes every entry of the table";
+    case IDC_SECDIM_GRADIENT_NEW_TABLE:
+        return "Adds a new 2D table";
+    case IDC_SECDIM_GRADIENT_DELETE_TABLE:
+        return "Deletes this 2D table";
+    default:
+        return CGenericPropertyPage::GetToolTipText(controlId);
+    }
+}
+
 bool CSecDimGradientPage::OnInitDialog() {
     if (m_EntryList.SubclassDlgItem(IDC_SECDIM_GRADIENT_LIST, this)) {
         for (std::size_t i = 0; i < kColumns.size(); ++i) {

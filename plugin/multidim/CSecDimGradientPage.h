@@ -92,6 +92,9 @@ public:
     const CGradientTable& GetGradientTable() const { return m_GradientTable; }
     int GetMaxEntries() const { return m_nMaxEntries; }
 
+    // What the buttons beside the list do: two of them read "Delete".
+    std::string GetToolTipText(int controlId) const override;
+
 protected:
     bool OnInitDialog() override;
     void DeclareMessageMap(afx::MessageMap& map) override;

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -69,6 +70,25 @@ protected:
         QTabBar* tabs = ViewTabs();
         return tabs != nullptr ? tabs->parentWidget() : nullptr;
     }
+    // Where the page in front is shown: the view's room that scrolls its
+    // page, else the page frame.
+    QWidget* PageRoom() {
+        for (QWidget* w = front.Backend().WidgetFor(Page()); w != nullptr; w = w->parentWidget()) {
+            if (auto* room = qobject_cast<QScrollArea*>(w)) {
+                return room->viewport();
+            }
+        }
+        return PageFrame();
+    }
+    // The room's scrolled contents: what a person reaches by scrolling.
+    QRect Scrollable() {
+        for (QWidget* w = front.Backend().WidgetFor(Page()); w != nullptr; w = w->parentWidget()) {
+            if (auto* room = qobject_cast<QScrollArea*>(w)) {
+                return room->widget() != nullptr ? GlobalRect(room->widget()) : QRect();
+            }
+        }
+        return {};
+    }
 
     // The frame, the view and its page frame fill the window's central
     // area; the plot beside the gradient page reaches the page frame's far
@@ -94,9 +114,9 @@ protected:
         const QRect shownView = GlobalRect(view);
         EXPECT_LE(std::abs(shownView.width() - area.width()), slackX);
         EXPECT_LE(std::abs(shownView.height() - area.height()), slackY);
-        const QRect shownPages = GlobalRect(pages);
-        EXPECT_GE(shownPages.right(), area.right() - gapX);
-        EXPECT_GE(shownPages.bottom(), area.bottom() - gapY);
+        EXPECT_GE(GlobalRect(pages).right(), area.right() - gapX);
+        EXPECT_GE(GlobalRect(pages).bottom(), area.bottom() - gapY);
+        const QRect shownPages = GlobalRect(PageRoom());
         // The window system's frame is as large as what shows it.
         const win::Rect units = win::GetWindowRect(window->Session().GetFrame().m_hWnd);
         EXPECT_LE(std::abs(scale.ToPixelsX(units.Width()) - area.width()), slackX);
@@ -142,9 +162,11 @@ protected:
         plot::ProfilePlotWidget* plotWidget = ShownPlot(window.get());
         ASSERT_NE(plotWidget, nullptr);
         QWidget* page = front.Backend().WidgetFor(Page());
-        if (PageFrame() != nullptr && page != nullptr &&
-            GlobalRect(PageFrame()).contains(GlobalRect(page))) {
-            EXPECT_TRUE(inner.contains(GlobalRect(plotWidget)));
+        if (PageRoom() != nullptr && page != nullptr &&
+            GlobalRect(PageRoom()).contains(GlobalRect(page))) {
+            // In the window, or where its room scrolls to.
+            EXPECT_TRUE(inner.contains(GlobalRect(plotWidget)) ||
+                        Scrollable().contains(GlobalRect(plotWidget)));
         }
     }
 

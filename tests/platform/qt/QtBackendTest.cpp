@@ -167,7 +167,10 @@ std::size_t Count(const std::vector<std::pair<int, int>>& notes, int id, int cod
 
 class QtBackendTest : public ::testing::Test {
 protected:
-    void TearDown() override { win::DestroyAllWindows(); }
+    void TearDown() override {
+        win::DestroyAllWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     template <class W> W* Widget(const InjectionDialog& dialog, int id) {
         return qobject_cast<W*>(front.Backend().WidgetFor(dialog.GetDlgItemHandle(id)));

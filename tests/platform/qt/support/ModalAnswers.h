@@ -87,4 +87,20 @@ inline void AnswerBox(const std::string& button, std::shared_ptr<SeenBox> seen =
     });
 }
 
+// Makes `window` the active window, so keys reach it. The offscreen
+// platform activates no window when the active one (a modal dialog) closes,
+// where a window manager would give the activation back: a window shown
+// and hidden again hands it on.
+inline bool Activate(QWidget* window) {
+    if (QApplication::activeWindow() != window) {
+        QWidget probe;
+        probe.show();
+        probe.activateWindow();
+        (void)QTest::qWaitForWindowActive(&probe);
+        probe.hide();
+    }
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) && QApplication::activeWindow() == window;
+}
+
 } // namespace qttest
