@@ -655,8 +655,14 @@ void EditorWindow::PlacePlot(win::HWND page) {
                       room.bottom() - gapY - shown.top());
     const QRect below(room.left() + gapX, shown.bottom() + 1 + gapY, room.width() - 2 * gapX,
                       room.bottom() - gapY - shown.bottom());
-    const bool rightFits = right.width() >= scale.ToPixelsX(kPlotMinWidth);
-    const bool belowFits = below.height() >= scale.ToPixelsY(kPlotMinHeight);
+    // The least room: ours, or what the plot needs to draw its axes and
+    // legend whole, whichever is more.
+    const int leastWidth =
+        std::max(scale.ToPixelsX(kPlotMinWidth), plot->minimumSizeHint().width());
+    const int leastHeight =
+        std::max(scale.ToPixelsY(kPlotMinHeight), plot->minimumSizeHint().height());
+    const bool rightFits = right.width() >= leastWidth;
+    const bool belowFits = below.height() >= leastHeight;
     const auto area = [](const QRect& r) {
         return std::max(0, r.width()) * std::max(0, r.height());
     };
@@ -666,8 +672,8 @@ void EditorWindow::PlacePlot(win::HWND page) {
     } else if (!rightFits && scroller != nullptr) {
         // Too little room either way: the room scrolls to a plot of the
         // least width.
-        place.setWidth(scale.ToPixelsX(kPlotMinWidth));
-        place.setHeight(std::max(place.height(), shown.height()));
+        place.setWidth(leastWidth);
+        place.setHeight(std::max({place.height(), shown.height(), leastHeight}));
     } else if (!rightFits && area(below) > area(right)) {
         place = below; // too little room either way: the larger
     }
