@@ -17,7 +17,9 @@ class EditorWindow;
 // Makes a new method of the type ("single", "custom", "step" or
 // "sampling"), shows each page and saves the window as
 // DIR/<type>-<view>-<page>.png. The files written, in order; a failure
-// when the method cannot be made or a file not written.
+// when the method cannot be made, a file not written, or showing a page
+// gave the method changes (named by the page shown before; nothing is
+// edited, so the next method would ask whether to save it).
 base::Result<std::vector<std::filesystem::path>>
 RenderPages(EditorWindow& window, const std::string& type, const std::filesystem::path& dir);
 
