@@ -451,25 +451,37 @@ bool EditorWindow::OpenMethod(const std::string& given) {
         }
         path = ToUtf8(chosen);
     }
-    if (!MaySetMethodAside()) {
-        return false;
-    }
-    const base::Status opened = m_session.OpenMethod(path);
-    m_frontEnd.Backend().Settle();
+    const base::Status opened = OpenMethodFile(path);
     if (!opened.IsOk()) {
+        if (opened.Message() == kNotSetAside) {
+            return false;
+        }
         if (!std::filesystem::exists(path)) {
             m_recent.Remove(path);
             RebuildRecentMenu();
         }
         ShowError(opened.Message());
-        AfterDocumentChanged();
         return false;
     }
     m_recent.Add(path);
     RebuildRecentMenu();
-    AfterDocumentChanged();
-    ShowView("pump");
     return true;
+}
+
+base::Status EditorWindow::OpenMethodFile(const std::string& path) {
+    if (!MaySetMethodAside()) {
+        return base::Status::Failure(kNotSetAside);
+    }
+    const base::Status opened = m_session.OpenMethod(path);
+    m_frontEnd.Backend().Settle();
+    AfterDocumentChanged();
+    if (!opened.IsOk()) {
+        return opened;
+    }
+    if (!ShowView("pump")) {
+        return base::Status::Failure("the pump view cannot be shown");
+    }
+    return {};
 }
 
 bool EditorWindow::SaveMethod() {

@@ -63,6 +63,10 @@ public:
     // modified method is still asked).
     base::Status NewMethodOfType(hostapp::MethodType type);
     bool OpenMethod(const std::string& path);
+    // Opens the file in the pump view as OpenMethod does, without asking
+    // for a name and without showing what went wrong (whether to save a
+    // modified method is still asked); the recent files stay as they are.
+    base::Status OpenMethodFile(const std::string& path);
     bool SaveMethod();
     bool SaveMethodAs(const std::string& path);
     bool CloseMethod();

@@ -41,21 +41,20 @@ win::HWND TabStripOf(win::HWND view) {
     return {};
 }
 
-} // namespace
-
+// Every page of every view of the open method, in order.
 base::Result<std::vector<std::filesystem::path>>
-RenderPages(EditorWindow& window, const std::string& type, const std::filesystem::path& dir) {
+RenderOpenMethod(EditorWindow& window, const std::string& name, const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> written;
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::optional<hostapp::MethodType> kind = hostapp::MethodTypeFromName(type);
-    if (!kind) {
-        return base::Status::Failure("unknown method type \"" + type +
-                                     "\" (single, custom, step or sampling)");
-    }
-    if (const base::Status made = window.NewMethodOfType(*kind); !made.IsOk()) {
-        return made;
-    }
+    // Looking at a page changes nothing: the page left before the method
+    // first had changes is named.
+    std::string shownLast = "the first page";
+    const auto unchanged = [&window, &shownLast]() -> base::Status {
+        if (window.Session().HasChanges()) {
+            return base::Status::Failure("the method has changes after showing " + shownLast +
+                                         " (nothing was edited)");
+        }
+        return {};
+    };
     for (const EditorWindow::ViewChoice& choice : EditorWindow::ViewChoices()) {
         if (!window.ShowView(choice.name)) {
             continue;
@@ -70,16 +69,59 @@ RenderPages(EditorWindow& window, const std::string& type, const std::filesystem
             }
             window.RefreshState();
             QApplication::processEvents();
+            if (const base::Status same = unchanged(); !same.IsOk()) {
+                return same;
+            }
+            const std::string caption = strip->GetItemText(i).value_or("page");
             const std::filesystem::path file =
-                dir / (type + "-" + choice.name + "-" +
-                       FileWord(strip->GetItemText(i).value_or("page")) + ".png");
+                dir / (name + "-" + choice.name + "-" + FileWord(caption) + ".png");
             if (!window.grab().save(QString::fromStdString(file.string()), "PNG")) {
                 return base::Status::Failure("cannot write " + file.string());
             }
             written.push_back(file);
+            std::string plain = caption;
+            std::erase(plain, '&');
+            shownLast = "the " + std::string(choice.name) + " view's page \"" + plain + "\"";
         }
     }
+    if (const base::Status stored = window.Session().StoreActivePage(); !stored.IsOk()) {
+        return stored;
+    }
+    if (const base::Status same = unchanged(); !same.IsOk()) {
+        return same;
+    }
     return written;
+}
+
+} // namespace
+
+base::Result<std::vector<std::filesystem::path>>
+RenderPages(EditorWindow& window, const std::string& type, const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::optional<hostapp::MethodType> kind = hostapp::MethodTypeFromName(type);
+    if (!kind) {
+        return base::Status::Failure("unknown method type \"" + type +
+                                     "\" (single, custom, step or sampling)");
+    }
+    if (const base::Status made = window.NewMethodOfType(*kind); !made.IsOk()) {
+        return made;
+    }
+    return RenderOpenMethod(window, type, dir);
+}
+
+base::Result<std::vector<std::filesystem::path>>
+RenderMethodPages(EditorWindow& window, const std::filesystem::path& method, std::string name,
+                  const std::filesystem::path& dir) {
+    if (name.empty()) {
+        name = method.stem().string();
+    }
+    if (const base::Status opened = window.OpenMethodFile(method.string()); !opened.IsOk()) {
+        return opened;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return RenderOpenMethod(window, name, dir);
 }
 
 } // namespace editor

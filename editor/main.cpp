@@ -1,7 +1,8 @@
 // lumora-editor [FILE.l48]: the method editor on the screen. Opens the
 // method, or makes a new one (asking its type), in a window of its own.
-// lumora-editor pages DIR [TYPE...]: pictures of every page of a new method
-// of each type, without a screen.
+// lumora-editor pages DIR [TYPE...] [--method FILE.l48 [--name PREFIX]...]:
+// pictures of every page of a new method of each type and of each method
+// file, without a screen.
 // lumora-editor plot FILE.l48 -o OUT.svg|OUT.png: the method's gradient
 // profiles as a picture, without a screen.
 // lumora-editor report FILE.l48 -o REPORT.pdf: the printed method report.
@@ -30,12 +31,16 @@ namespace {
 void PrintUsage(std::ostream& out) {
     out << "usage: lumora-editor [FILE.l48]\n"
            "       lumora-editor pages DIR [single|custom|step|sampling ...]\n"
+           "                           [--method FILE.l48 [--name PREFIX] ...]\n"
            "       lumora-editor plot FILE.l48 -o OUT.svg|OUT.png\n"
            "       lumora-editor report FILE.l48 -o REPORT.pdf\n"
            "Opens the method file, or a new method, in the editor's window; needs a\n"
            "display (DISPLAY or WAYLAND_DISPLAY; QT_QPA_PLATFORM=offscreen runs unseen).\n"
            "pages saves every page of every view of a new method of each type (all\n"
-           "four when none is named) as DIR/TYPE-VIEW-PAGE.png, without a display.\n"
+           "four when neither a type nor a method is named) as DIR/TYPE-VIEW-PAGE.png,\n"
+           "and of each method file, opened as the editor opens it, as\n"
+           "DIR/PREFIX-VIEW-PAGE.png (PREFIX: the file's name without .l48 unless\n"
+           "given), each page with its plot; without a display.\n"
            "plot draws the method's gradient profiles (and a comprehensive method's\n"
            "expanded run) into an SVG or PNG picture, report prints the method report\n"
            "(fields, tables, plots, the last audit record) to PDF; both without a display.\n";
@@ -81,14 +86,43 @@ private:
     win::UserInterface* m_previous;
 };
 
+// What `pages` renders, in the order given: a new method of a type, or a
+// method file under a name.
+struct PagesJob {
+    std::string type;
+    std::string method;
+    std::string name;
+};
+
+// The words after DIR: TYPE ... and --method FILE [--name PREFIX] ...; all
+// four types when nothing is named. False for a word that belongs nowhere.
+bool ParsePagesJobs(const std::vector<std::string>& words, std::vector<PagesJob>& jobs) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "--method" && i + 1 < words.size()) {
+            jobs.push_back({"", words[++i], ""});
+        } else if (words[i] == "--name" && i + 1 < words.size() && !jobs.empty() &&
+                   !jobs.back().method.empty() && jobs.back().name.empty()) {
+            jobs.back().name = words[++i];
+        } else if (!words[i].empty() && words[i][0] != '-') {
+            jobs.push_back({words[i], "", ""});
+        } else {
+            return false;
+        }
+    }
+    if (jobs.empty()) {
+        for (const char* type : {"single", "custom", "step", "sampling"}) {
+            jobs.push_back({type, "", ""});
+        }
+    }
+    return true;
+}
+
 int RenderPages(int argc, char** argv) {
-    if (argc < 3) {
+    std::vector<PagesJob> jobs;
+    if (argc < 3 || argv[2][0] == '-' ||
+        !ParsePagesJobs(std::vector<std::string>(argv + 3, argv + argc), jobs)) {
         PrintUsage(std::cerr);
         return 2;
-    }
-    std::vector<std::string> types(argv + 3, argv + argc);
-    if (types.empty()) {
-        types = {"single", "custom", "step", "sampling"};
     }
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -101,10 +135,13 @@ int RenderPages(int argc, char** argv) {
     }
     editor::EditorWindow& window = shell.window;
     const UnattendedUserInterface nobody;
-    for (const std::string& type : types) {
-        const auto files = editor::RenderPages(window, type, argv[2]);
+    for (const PagesJob& job : jobs) {
+        const auto files = job.method.empty()
+                               ? editor::RenderPages(window, job.type, argv[2])
+                               : editor::RenderMethodPages(window, job.method, job.name, argv[2]);
         if (!files.IsOk()) {
-            std::cerr << "lumora-editor: " << type << ": " << files.Message() << "\n";
+            std::cerr << "lumora-editor: " << (job.method.empty() ? job.type : job.method) << ": "
+                      << files.Message() << "\n";
             return 1;
         }
         for (const auto& file : files.Value()) {
