@@ -5,7 +5,6 @@
 // lumora-editor plot FILE.l48 -o OUT.svg|OUT.png: the method's gradient
 // profiles as a picture, without a screen.
 // lumora-editor report FILE.l48 -o REPORT.pdf: the printed method report.
-#include "editor/EarlyStart.h"
 #include "editor/EditorWindow.h"
 #include "editor/PageGallery.h"
 #include "editor/TablePagePlot.h"
@@ -150,11 +149,7 @@ int main(int argc, char** argv) {
         PrintUsage(std::cerr);
         return 2;
     }
-    // The plug-in and the fonts load while the application connects to the
-    // display; the editor's own set-up starts once both are done.
-    editor::EarlyStart early;
     QApplication app(argc, argv);
-    early.Join();
     SetUpLook();
 
     Editor shell;
