@@ -13,6 +13,14 @@ if(LUMORA_FUZZ)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Loading costs at every start: the linker optimises the hash tables, only
+# the libraries a binary uses are recorded as needed, and a shared library's
+# calls to its own functions bind inside it (no symbol lookup at load time).
+add_link_options(-Wl,-O1 -Wl,--as-needed -Wl,--hash-style=gnu
+                 $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-Bsymbolic-functions>)
+# Inline functions are not exported: fewer symbols to look up and to bind.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fvisibility-inlines-hidden>)
+
 # lumora_warnings(target): warnings are errors in our own code.
 function(lumora_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor

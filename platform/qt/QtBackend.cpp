@@ -739,8 +739,12 @@ void QtBackend::SyncContent(win::HWND hwnd, const Entry& entry) {
             for (std::size_t i = 0; i < captions.size(); ++i) {
                 const int index = static_cast<int>(i);
                 const QString caption = WithoutMnemonic(captions[i]);
+                // A tab whose caption stays is left alone: setting it lays
+                // out the whole strip again and measures every caption anew.
                 if (index < bar->count()) {
-                    bar->setTabText(index, caption);
+                    if (bar->tabText(index) != caption) {
+                        bar->setTabText(index, caption);
+                    }
                 } else {
                     bar->addTab(caption);
                 }
