@@ -670,10 +670,9 @@ void EditorWindow::PlacePlot(win::HWND page) {
     if (!rightFits && belowFits) {
         place = below;
     } else if (!rightFits && scroller != nullptr) {
-        // Too little room either way: the room scrolls to a plot of the
-        // least width beside the page.
+        // Too little room either way: the room scrolls across to a plot
+        // of the least width beside the page, as tall as the part seen.
         place.setWidth(leastWidth);
-        place.setHeight(std::max(place.height(), shown.height()));
     } else if (!rightFits && area(below) > area(right)) {
         place = below; // too little room either way: the larger
     }
