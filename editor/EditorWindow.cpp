@@ -682,12 +682,17 @@ void EditorWindow::PlacePlot(win::HWND page) {
     if (!rightFits && belowFits) {
         place = below;
     } else if (!rightFits && scroller != nullptr) {
-        // Too little room either way: the room scrolls to a plot of the
-        // least width.
+        // Too little room either way: the room scrolls across to a plot
+        // of the least width beside the page, as tall as the part seen.
         place.setWidth(leastWidth);
-        place.setHeight(std::max({place.height(), shown.height(), leastHeight}));
     } else if (!rightFits && area(below) > area(right)) {
         place = below; // too little room either way: the larger
+    }
+    if (scroller != nullptr) {
+        // A room that scrolls never squeezes the plot below what it needs
+        // to draw whole: it scrolls to the rest.
+        place.setWidth(std::max(place.width(), leastWidth));
+        place.setHeight(std::max(place.height(), leastHeight));
     }
     plot->setGeometry(place.left(), place.top(), std::max(0, place.width()),
                       std::max(0, place.height()));

@@ -604,13 +604,22 @@ void QtBackend::SyncFocus(win::HWND hwnd) {
     if (const Entry* entry = Find(hwnd); entry != nullptr && entry->kind == WidgetKind::Tabs) {
         w = TabBarOf(w); // the strip takes the focus, not its frame
     }
+    // The room scrolls to a control the focus moved to; given back to the
+    // same control (the window active again, a box closed), the focus
+    // leaves the room where the person scrolled it.
+    if (w != nullptr && w->hasFocus()) {
+        m_focusShown = w; // a person's click put it there
+    }
     if (w == nullptr || w->hasFocus() || w->focusPolicy() == Qt::NoFocus) {
         return;
     }
     if (w->isVisible()) {
         PrepareReportFocus(w);
         w->setFocus(m_tabFocus ? Qt::TabFocusReason : Qt::OtherFocusReason);
-        EnsureVisibleInRoom(w);
+        if (w != m_focusShown) {
+            m_focusShown = w;
+            EnsureVisibleInRoom(w);
+        }
     }
 }
 

@@ -179,6 +179,7 @@ private:
     bool m_pressPending = false;
     bool m_pressDropped = false;
     bool m_focusSyncQueued = false;
+    QPointer<QWidget> m_focusShown; // the control the room last scrolled to
     win::HWND m_dropClickOn;
     std::size_t m_helpSeen = 0;
     std::unique_ptr<InputFilter> m_filter;

@@ -135,6 +135,7 @@ void QtBackend::FocusByKey(win::HWND target, bool click) {
     });
     m_tabFocus = false;
     if (QWidget* widget = WidgetFor(win::GetFocus())) {
+        m_focusShown = widget;
         EnsureVisibleInRoom(widget);
     }
 }

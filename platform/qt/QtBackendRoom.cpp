@@ -50,6 +50,8 @@ QWidget* QtBackend::MakeRoom(win::HWND view) {
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(false);
+    // A page alone in a room wider than itself sits in the middle of it.
+    scroller->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroller->viewport()->setAutoFillBackground(false);
     m_roomViewports[scroller->viewport()] = view;
     auto* content = new QWidget;
@@ -91,14 +93,23 @@ void QtBackend::FitRoom(win::HWND view) {
     room.scroller->raise();
     // As large as what it holds, and as the part seen: less a scroll bar's
     // breadth across where the other way scrolls, so a room that scrolls
-    // one way only shows one bar.
+    // one way only shows one bar. A page alone (no widget beside it) keeps
+    // its own width, so the room centres it rather than leaving all the
+    // room it does not use on one side.
     const QSize seen = room.scroller->maximumViewportSize();
     const QRect used = room.content->childrenRect();
+    int held = 0;
+    for (const QObject* child : room.content->children()) {
+        if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isHidden()) {
+            ++held;
+        }
+    }
     const int bar = room.scroller->verticalScrollBar()->sizeHint().width();
     bool across = used.right() + 1 > seen.width();
     const bool down = used.bottom() + 1 > seen.height() - (across ? bar : 0);
     across = across || (down && used.right() + 1 > seen.width() - bar);
-    const QSize size(std::max(seen.width() - (down ? bar : 0), used.right() + 1),
+    const int fill = held == 1 ? 0 : seen.width() - (down ? bar : 0);
+    const QSize size(std::max(fill, used.right() + 1),
                      std::max(seen.height() - (across ? bar : 0), used.bottom() + 1));
     if (room.content->size() != size) {
         room.content->resize(size);

@@ -5,12 +5,15 @@
 // QT_SCALE_FACTOR=2 on a 1600x1000 screen (tests/editor/CMakeLists.txt).
 #include "tests/editor/EditorFixture.h"
 
+#include "editor/plot/ProfilePlotWidget.h"
 #include "platform/afx/Dialog.h"
 #include "platform/qt/LayoutCheck.h"
 #include "platform/win/controls/ListView.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cctype>
 
@@ -66,9 +69,77 @@ protected:
               qtui::CheckControlsReachable(front.Backend(), Page())}) {
             found.insert(found.end(), more.begin(), more.end());
         }
+        found.push_back(CheckRoomUse());
         std::string problems;
         for (const std::string& problem : found) {
-            problems += where + problem + "\n";
+            if (!problem.empty()) {
+                problems += where + problem + "\n";
+            }
+        }
+        return problems;
+    }
+
+    // Clicks the bar's far arrow until it is at its end.
+    static void ScrollToEnd(QScrollBar* bar) {
+        const QPoint arrow = bar->orientation() == Qt::Horizontal
+                                 ? QPoint(bar->width() - 3, bar->height() / 2)
+                                 : QPoint(bar->width() / 2, bar->height() - 3);
+        for (int i = 0; i < 500 && bar->isVisible() && bar->value() < bar->maximum(); ++i) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // A plot beside the page: whole (never below its least size), clear of
+    // the page, and shown whole once the room is scrolled with its bars
+    // to the plot's side. A page alone in a room wider than itself sits in
+    // the middle of it, not at one side with the rest left grey.
+    std::string CheckRoomUse() {
+        QScrollArea* scroller = front.Backend().PageViewport(Page());
+        QWidget* content = front.Backend().PageRoom(Page());
+        QWidget* page = front.Backend().WidgetFor(Page());
+        if (scroller == nullptr || content == nullptr || page == nullptr) {
+            return "";
+        }
+        const QWidget* seen = scroller->viewport();
+        QWidget* plotWidget = nullptr;
+        for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (dynamic_cast<plot::ProfilePlotWidget*>(child) != nullptr && child->isVisible()) {
+                plotWidget = child;
+            }
+        }
+        const QRect pageRect(page->mapTo(seen, QPoint(0, 0)), page->size());
+        if (plotWidget == nullptr) {
+            const int left = pageRect.left();
+            const int right = seen->width() - 1 - pageRect.right();
+            if (seen->width() > page->width() + 2 && std::abs(left - right) > 2) {
+                return "the page alone leaves " + std::to_string(left) + " px of its room on " +
+                       "the left and " + std::to_string(right) + " px on the right";
+            }
+            return "";
+        }
+        std::string problems;
+        const QSize least = plotWidget->minimumSizeHint();
+        if (plotWidget->width() < least.width() || plotWidget->height() < least.height()) {
+            problems += "the plot (" + std::to_string(plotWidget->width()) + "x" +
+                        std::to_string(plotWidget->height()) + ") is below its least size; ";
+        }
+        if (plotWidget->geometry().intersects(page->geometry())) {
+            problems += "the plot covers the page; ";
+        }
+        const bool beside = plotWidget->x() > page->geometry().right();
+        QScrollBar* bar = beside ? scroller->horizontalScrollBar() : scroller->verticalScrollBar();
+        ScrollToEnd(bar);
+        const QPoint scrolled(-scroller->horizontalScrollBar()->value(),
+                              -scroller->verticalScrollBar()->value());
+        if (content->pos() != scrolled && content->width() > seen->width()) {
+            problems += "the room's bars moved but its contents did not; ";
+        }
+        const QRect plotRect(plotWidget->mapTo(seen, QPoint(0, 0)), plotWidget->size());
+        if (!seen->rect().contains(plotRect)) {
+            problems += std::string("scrolled ") + (beside ? "across" : "down") +
+                        " to its end, the room (" + std::to_string(seen->width()) + "x" +
+                        std::to_string(seen->height()) + ") does not show the whole plot";
         }
         return problems;
     }

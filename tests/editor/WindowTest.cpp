@@ -15,9 +15,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <functional>
@@ -209,6 +211,75 @@ TEST_F(WindowTest, StartsOnTheScreenAndItsPagesAndPlotFollowEverySize) {
     window->showNormal();
     Resize(start);
     ExpectTheRoomIsUsed("back at the start size");
+}
+
+// The second pump's pages in a small window: the mouse wheel scrolls the
+// room across to the plot beside the page, which is shown there whole; the
+// room stays where the person scrolled it while the focus comes back to
+// the same control, and follows the focus once it moves on.
+TEST_F(WindowTest, TheRoomScrollsToThePlotAndStaysWhereThePersonScrolledIt) {
+    ConfigureSecondPump();
+    NewMethod("Comprehensive Two Dimension Step");
+    Resize(QSize(800, 600).boundedTo(Available().size() - Decoration()));
+    for (const char* tab : {"1D Gradient", "2D-1"}) {
+        SCOPED_TRACE(tab);
+        ClickTab(tab);
+        Settle();
+        QScrollArea* scroller = front.Backend().PageViewport(Page());
+        plot::ProfilePlotWidget* plotWidget = ShownPlot(window.get());
+        ASSERT_TRUE(scroller != nullptr && plotWidget != nullptr);
+        QWidget* seen = scroller->viewport();
+        const auto inView = [seen](const QWidget* widget) {
+            return QRect(widget->mapTo(seen, QPoint(0, 0)), widget->size());
+        };
+        EXPECT_GE(plotWidget->width(), plotWidget->minimumSizeHint().width());
+        EXPECT_GE(plotWidget->height(), plotWidget->minimumSizeHint().height());
+
+        // A field at the page's left edge has the focus.
+        QLineEdit* field = nullptr;
+        for (auto* edit : front.Backend().WidgetFor(Page())->findChildren<QLineEdit*>()) {
+            if (edit->isVisible() && edit->isEnabled() &&
+                (field == nullptr ||
+                 edit->mapTo(seen, QPoint()).x() < field->mapTo(seen, QPoint()).x())) {
+                field = edit;
+            }
+        }
+        ASSERT_NE(field, nullptr);
+        QTest::mouseClick(field, Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+
+        QScrollBar* across = scroller->horizontalScrollBar();
+        ASSERT_GT(across->maximum(), 0) << "nothing to scroll at this size";
+        for (int i = 0; i < 200 && across->value() < across->maximum(); ++i) {
+            const QPointF at(seen->width() / 2.0, seen->height() / 2.0);
+            QWheelEvent wheel(at, seen->mapToGlobal(at), QPoint(), QPoint(-120, 0), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(seen, &wheel);
+        }
+        Settle();
+        EXPECT_EQ(across->value(), across->maximum());
+        EXPECT_EQ(scroller->widget()->x(), -across->value()) << "the bar moved, the room did not";
+        EXPECT_TRUE(seen->rect().contains(inView(plotWidget)));
+
+        // The focus leaves the window's widgets and comes back to the same
+        // field (as when a box closes before the window is active again).
+        const int scrolled = across->value();
+        field->clearFocus();
+        front.Backend().QueueFocusSync();
+        Settle();
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(across->value(), scrolled);
+        EXPECT_TRUE(seen->rect().contains(inView(plotWidget)));
+
+        // Tab moves it on: the room shows the control it went to.
+        QTest::keyClick(field, Qt::Key_Tab);
+        Settle();
+        QWidget* next = QApplication::focusWidget();
+        ASSERT_NE(next, nullptr);
+        EXPECT_NE(next, field);
+        EXPECT_TRUE(seen->rect().contains(inView(next)));
+    }
 }
 
 TEST_F(WindowTest, CtrlShiftSSavesTheMethodUnderANewName) {
