@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 #include <cctype>
@@ -14,6 +15,9 @@
 
 namespace editor {
 namespace {
+
+// The window's size in the pictures.
+const QSize kPictureSize(1440, 900);
 
 // "Rapid Equil" -> "rapid-equil", "I/O" -> "i-o".
 std::string FileWord(const std::string& caption) {
@@ -45,6 +49,12 @@ win::HWND TabStripOf(win::HWND view) {
 base::Result<std::vector<std::filesystem::path>>
 RenderOpenMethod(EditorWindow& window, const std::string& name, const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> written;
+    // Pictures of a roomy desktop window: each page with its plot beside it
+    // whole, within what the screen has.
+    if (const QScreen* screen = window.screen()) {
+        window.resize(kPictureSize.boundedTo(screen->availableGeometry().size()));
+        QApplication::processEvents();
+    }
     // Looking at a page changes nothing: the page left before the method
     // first had changes is named.
     std::string shownLast = "the first page";

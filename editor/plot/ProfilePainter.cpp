@@ -461,6 +461,51 @@ QSize PageSize(const std::vector<Profile>& profiles) {
     return {kPageWidth, std::max(height, 1)};
 }
 
+namespace {
+
+// The rows a profile takes beside its panes at this width: its legends and
+// valve note as laid out there, and everything of fixed height.
+struct ProfileRows {
+    std::vector<LegendLayout> legends;
+    double noteHeight = 0.0;
+    double fixed = 0.0; // all but the panes
+};
+
+// The least height of a pane, where its scales still read.
+constexpr double kLeastPaneHeight = 40.0;
+
+ProfileRows LayOutRows(QPainter& painter, double width, const Profile& profile) {
+    ProfileRows rows;
+    const double plotWidth = std::max(width - kLeftMargin - kRightMargin, 10.0);
+    double legendRows = 0.0;
+    for (const Pane& pane : profile.panes) {
+        rows.legends.push_back(LayOutLegend(painter, plotWidth, pane));
+        legendRows += rows.legends.back().rows;
+    }
+    const double panes = static_cast<double>(std::max<std::size_t>(profile.panes.size(), 1));
+    rows.noteHeight =
+        HasValveStrip(profile) ? ValveNoteHeight(painter, plotWidth) : kValveNoteHeight;
+    rows.fixed = NaturalHeight(profile) - panes * kPaneHeight +
+                 (legendRows - static_cast<double>(profile.panes.size())) * kLegendHeight +
+                 (HasValveStrip(profile) ? rows.noteHeight - kValveNoteHeight : 0.0);
+    return rows;
+}
+
+} // namespace
+
+double LeastHeight(QPainter& painter, double width, const Profile& profile) {
+    const double panes = static_cast<double>(std::max<std::size_t>(profile.panes.size(), 1));
+    return std::ceil(LayOutRows(painter, width, profile).fixed + panes * kLeastPaneHeight);
+}
+
+double LeastHeight(QPainter& painter, double width, const std::vector<Profile>& profiles) {
+    double height = 0.0;
+    for (const Profile& profile : profiles) {
+        height += LeastHeight(painter, width, profile);
+    }
+    return height;
+}
+
 void PaintProfile(QPainter& painter, const QRectF& area, const Profile& profile) {
     painter.save();
     painter.fillRect(area, Qt::white);
@@ -470,19 +515,11 @@ void PaintProfile(QPainter& painter, const QRectF& area, const Profile& profile)
 
     // The legends and the valve note take the rows they need at this width;
     // the panes share what the rectangle leaves them beside those.
-    std::vector<LegendLayout> legends;
-    double legendRows = 0.0;
-    for (const Pane& pane : profile.panes) {
-        legends.push_back(LayOutLegend(painter, plotWidth, pane));
-        legendRows += legends.back().rows;
-    }
+    const ProfileRows rows = LayOutRows(painter, page.width(), profile);
+    const std::vector<LegendLayout>& legends = rows.legends;
+    const double noteHeight = rows.noteHeight;
     const double panes = static_cast<double>(std::max<std::size_t>(profile.panes.size(), 1));
-    const double noteHeight =
-        HasValveStrip(profile) ? ValveNoteHeight(painter, plotWidth) : kValveNoteHeight;
-    const double fixed = NaturalHeight(profile) - panes * kPaneHeight +
-                         (legendRows - static_cast<double>(profile.panes.size())) * kLegendHeight +
-                         (HasValveStrip(profile) ? noteHeight - kValveNoteHeight : 0.0);
-    const double paneHeight = std::max(40.0, (page.height() - fixed) / panes);
+    const double paneHeight = std::max(kLeastPaneHeight, (page.height() - rows.fixed) / panes);
 
     painter.setPen(kInk);
     painter.setFont(Font(painter, 16, true));
@@ -519,10 +556,15 @@ void PaintProfile(QPainter& painter, const QRectF& area, const Profile& profile)
 }
 
 void PaintProfiles(QPainter& painter, const QRectF& area, const std::vector<Profile>& profiles) {
+    // Each profile gets its least height, and what is left over in the
+    // proportion of their natural heights.
     const double total = PageSize(profiles).height();
+    const double spare =
+        std::max(0.0, area.height() - LeastHeight(painter, area.width(), profiles));
     double top = area.top();
     for (const Profile& profile : profiles) {
-        const double height = area.height() * PageSize(profile).height() / total;
+        const double height = LeastHeight(painter, area.width(), profile) +
+                              spare * PageSize(profile).height() / total;
         PaintProfile(painter, QRectF(area.left(), top, area.width(), height), profile);
         top += height;
     }

@@ -56,6 +56,10 @@ QSize PageSize(const std::vector<Profile>& profiles);
 
 // Paints the profile into the rectangle (a white background first).
 void PaintProfile(QPainter& painter, const QRectF& area, const Profile& profile);
+// The least height at this width at which every text of the profile (or of
+// the profiles one under the other) shows whole, with the painter's font.
+double LeastHeight(QPainter& painter, double width, const Profile& profile);
+double LeastHeight(QPainter& painter, double width, const std::vector<Profile>& profiles);
 // Paints the profiles one below the other, each getting a share of the
 // rectangle's height in proportion to its page size.
 void PaintProfiles(QPainter& painter, const QRectF& area, const std::vector<Profile>& profiles);

@@ -2,10 +2,12 @@
 
 #include "editor/plot/ProfilePainter.h"
 
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace plot {
@@ -47,7 +49,14 @@ QSize ProfilePlotWidget::sizeHint() const {
 }
 
 QSize ProfilePlotWidget::minimumSizeHint() const {
-    return {kMinimumPlotWidth, kMinimumPlotHeight};
+    // As tall as the profiles need at the width the plot has (or its least
+    // width): their legends and notes wrap to more rows when it is narrow.
+    const int width = std::max(this->width(), kMinimumPlotWidth);
+    QImage probe(1, 1, QImage::Format_RGB32);
+    QPainter painter(&probe);
+    painter.setFont(font());
+    const double needed = LeastHeight(painter, width, GetProfiles());
+    return {kMinimumPlotWidth, std::max(kMinimumPlotHeight, static_cast<int>(std::ceil(needed)))};
 }
 
 void ProfilePlotWidget::paintEvent(QPaintEvent* /*event*/) {

@@ -135,7 +135,18 @@ protected:
         if (content->pos() != scrolled && content->width() > seen->width()) {
             problems += "the room's bars moved but its contents did not; ";
         }
-        const QRect plotRect(plotWidget->mapTo(seen, QPoint(0, 0)), plotWidget->size());
+        // A plot longer than the room the other way (it needs that much to
+        // draw whole) shows its far end once the other bar is at its end too.
+        const QSize plotSize = plotWidget->size();
+        if (beside ? plotSize.height() > seen->height() : plotSize.width() > seen->width()) {
+            ScrollToEnd(beside ? scroller->verticalScrollBar() : scroller->horizontalScrollBar());
+        }
+        QRect plotRect(plotWidget->mapTo(seen, QPoint(0, 0)), plotSize);
+        if (beside && plotSize.height() > seen->height()) {
+            plotRect.setTop(std::max(plotRect.top(), 0));
+        } else if (!beside && plotSize.width() > seen->width()) {
+            plotRect.setLeft(std::max(plotRect.left(), 0));
+        }
         if (!seen->rect().contains(plotRect)) {
             problems += std::string("scrolled ") + (beside ? "across" : "down") +
                         " to its end, the room (" + std::to_string(seen->width()) + "x" +

@@ -260,7 +260,16 @@ TEST_F(WindowTest, TheRoomScrollsToThePlotAndStaysWhereThePersonScrolledIt) {
         Settle();
         EXPECT_EQ(across->value(), across->maximum());
         EXPECT_EQ(scroller->widget()->x(), -across->value()) << "the bar moved, the room did not";
-        EXPECT_TRUE(seen->rect().contains(inView(plotWidget)));
+        // Across, the whole plot shows; a plot taller than the room (as
+        // tall as it needs to draw whole) shows from its top down.
+        const auto shownAcross = [&] {
+            const QRect plotRect = inView(plotWidget);
+            return plotRect.left() >= 0 && plotRect.right() <= seen->rect().right() &&
+                   plotRect.top() >= 0 &&
+                   (plotRect.bottom() <= seen->rect().bottom() ||
+                    plotRect.height() > seen->height());
+        };
+        EXPECT_TRUE(shownAcross());
 
         // The focus leaves the window's widgets and comes back to the same
         // field (as when a box closes before the window is active again).
@@ -270,7 +279,7 @@ TEST_F(WindowTest, TheRoomScrollsToThePlotAndStaysWhereThePersonScrolledIt) {
         Settle();
         EXPECT_EQ(QApplication::focusWidget(), field);
         EXPECT_EQ(across->value(), scrolled);
-        EXPECT_TRUE(seen->rect().contains(inView(plotWidget)));
+        EXPECT_TRUE(shownAcross());
 
         // Tab moves it on: the room shows the control it went to.
         QTest::keyClick(field, Qt::Key_Tab);
