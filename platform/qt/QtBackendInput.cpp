@@ -2,6 +2,7 @@
 // and the keys, clicks and focus changes Qt delivers become the window
 // system's own actions, exactly those the simulated user takes.
 #include "platform/qt/HelpWindow.h"
+#include "platform/qt/KeyScope.h"
 #include "platform/qt/LampWidget.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/win/Help.h"
@@ -43,25 +44,6 @@ private:
 };
 
 namespace {
-
-bool IsDialog(win::HWND hwnd) {
-    return win::GetClassName(hwnd) == win::kDialogClass;
-}
-
-// The dialog a key pressed in `from` goes to: the nearest dialog around it
-// that is not a child panel, or else the outermost panel.
-win::HWND KeyDialog(win::HWND from) {
-    win::HWND panel;
-    for (win::HWND w = from; w; w = win::GetParent(w)) {
-        if (IsDialog(w)) {
-            if (!win::HasStyle(w, win::DS_CHILD_PANEL)) {
-                return w;
-            }
-            panel = w;
-        }
-    }
-    return panel;
-}
 
 std::string ToUtf8(const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -374,7 +356,7 @@ bool QtBackend::HandleKey(QObject* watched, int key) {
             return false; // the edit takes the line break itself
         }
     }
-    const win::HWND dialog = KeyDialog(from);
+    const win::HWND dialog = KeyScopeOf(from);
     if (!dialog) {
         return false;
     }

@@ -4,6 +4,7 @@
 // to be left, a radio button's notification and a page that refuses to be
 // changed behave as they do for a click.
 #include "platform/qt/FocusChain.h"
+#include "platform/qt/KeyScope.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/win/Styles.h"
 #include "platform/win/Window.h"
@@ -21,22 +22,6 @@ namespace {
 
 bool IsDialog(win::HWND hwnd) {
     return win::GetClassName(hwnd) == win::kDialogClass;
-}
-
-// The dialog whose controls Tab and the mnemonics reach from `from`: the
-// nearest dialog that is not a child panel, or else the outermost panel
-// (a page).
-win::HWND ScopeOf(win::HWND from) {
-    win::HWND panel;
-    for (win::HWND w = from; w; w = win::GetParent(w)) {
-        if (IsDialog(w)) {
-            if (!win::HasStyle(w, win::DS_CHILD_PANEL)) {
-                return w;
-            }
-            panel = w;
-        }
-    }
-    return panel;
 }
 
 // The tab control among the children of `parent`, shown.
@@ -104,7 +89,7 @@ bool QtBackend::TakesFocus(win::HWND hwnd) const {
 
 // A page's chain starts at its view's tab strip; a dialog's is its own.
 std::vector<win::HWND> QtBackend::FocusChainFor(win::HWND from) const {
-    win::HWND scope = ScopeOf(from);
+    win::HWND scope = KeyScopeOf(from);
     win::HWND strip;
     if (!scope && win::GetClassName(from) == win::kTabControlClass) {
         strip = from;
@@ -183,7 +168,7 @@ bool QtBackend::MoveInRadioGroup(win::HWND from, bool backwards) {
 // have the letter (the two pumps' "&High Limit"), each press goes to the
 // next of them and presses nothing.
 bool QtBackend::Mnemonic(win::HWND from, QChar letter, bool act) {
-    const win::HWND scope = ScopeOf(from);
+    const win::HWND scope = KeyScopeOf(from);
     if (!scope || letter.isNull()) {
         return false;
     }
@@ -280,7 +265,7 @@ bool QtBackend::HandleNavigationKey(win::HWND from, const QKeyEvent& key, bool a
         }
         return false;
     }
-    const bool inForm = ScopeOf(from) || win::GetClassName(from) == win::kTabControlClass;
+    const bool inForm = KeyScopeOf(from) || win::GetClassName(from) == win::kTabControlClass;
     if (!inForm) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include "editor/EditorWindow.h"
 #include "editor/RecentFiles.h"
 #include "editor/TablePagePlot.h"
+#include "editor/plot/ProfilePlotWidget.h"
 #include "platform/hostlibs/document/CGenericDoc.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyPage.h"
 #include "platform/hostlibs/propertyview/CGenericPropertyView.h"
@@ -19,6 +20,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +43,33 @@ inline std::string Plain(const std::string& text) {
         }
     }
     return out;
+}
+
+// Lets events through until the condition holds (at most two seconds).
+inline bool WaitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 2000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return condition();
+}
+
+// Where a widget is on the screen.
+inline QRect GlobalRect(const QWidget* widget) {
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+
+// The plot shown beside the page in front (the widget has no meta-object
+// of its own, so it is told apart by its C++ type).
+inline plot::ProfilePlotWidget* ShownPlot(QWidget* window) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        auto* plotWidget = dynamic_cast<plot::ProfilePlotWidget*>(widget);
+        if (plotWidget != nullptr && plotWidget->isVisible()) {
+            return plotWidget;
+        }
+    }
+    return nullptr;
 }
 
 // The item of a menu of the window's menu bar, by captions without '&',

@@ -16,15 +16,7 @@
 namespace {
 
 using editortest::EditorTest;
-
-bool WaitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 2000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return condition();
-}
+using editortest::WaitFor;
 
 class HelpTest : public EditorTest {
 protected:

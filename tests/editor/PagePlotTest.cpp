@@ -13,18 +13,7 @@
 namespace {
 
 using editortest::EditorTest;
-
-// The plot shown beside the page in front (the widget has no meta-object
-// of its own, so it is told apart by its C++ type).
-plot::ProfilePlotWidget* ShownPlot(QWidget* window) {
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        auto* plotWidget = dynamic_cast<plot::ProfilePlotWidget*>(widget);
-        if (plotWidget != nullptr && plotWidget->isVisible()) {
-            return plotWidget;
-        }
-    }
-    return nullptr;
-}
+using editortest::ShownPlot;
 
 const plot::Series* SeriesOf(const plot::Profile& profile, plot::Channel channel) {
     for (const plot::Pane& pane : profile.panes) {

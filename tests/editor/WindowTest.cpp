@@ -27,38 +27,17 @@
 namespace {
 
 using editortest::EditorTest;
+using editortest::GlobalRect;
+using editortest::ShownPlot;
+using editortest::WaitFor;
 
 // Lets events through until the condition holds (at most two seconds).
-bool WaitFor(const std::function<bool()>& condition) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 2000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    QApplication::processEvents();
-    return condition();
-}
-
 // Posted layout requests and resizes are delivered.
 void Settle() {
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
         QApplication::sendPostedEvents();
     }
-}
-
-QRect GlobalRect(const QWidget* widget) {
-    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
-}
-
-plot::ProfilePlotWidget* ShownPlot(QWidget* window) {
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-        auto* plotWidget = dynamic_cast<plot::ProfilePlotWidget*>(widget);
-        if (plotWidget != nullptr && plotWidget->isVisible()) {
-            return plotWidget;
-        }
-    }
-    return nullptr;
 }
 
 class WindowTest : public EditorTest {
