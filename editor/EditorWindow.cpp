@@ -122,7 +122,7 @@ base::Status EditorWindow::Start() {
     if (m_frameWidget) {
         HoldFrame();
     }
-    m_frontEnd.Backend().Help().SetFolders(HelpFolders());
+    m_frontEnd.Backend().SetHelpFolders(HelpFolders());
     BuildCommandMenus();
     BuildRunMenu();
     BuildHelpMenu();
