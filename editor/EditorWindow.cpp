@@ -28,7 +28,9 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +49,10 @@ constexpr int kPlotGap = 6;
 // right of its page it goes below the page.
 constexpr int kPlotMinWidth = 120;
 constexpr int kPlotMinHeight = 80;
+// How often a list of recent files waits for the window to be on the
+// screen before it is written (ms), and how many times at most.
+constexpr int kRecentWriteRetryMs = 50;
+constexpr int kRecentWriteTries = 40;
 // Why a new method was not made when the person kept the open one.
 constexpr const char* kNotSetAside = "the open method was not set aside";
 
@@ -106,6 +112,9 @@ EditorWindow::EditorWindow(qtui::QtFrontEnd& frontEnd, PagePlotSlot& plots, Rece
 }
 
 EditorWindow::~EditorWindow() {
+    if (m_recentUnwritten) {
+        m_recent.Write();
+    }
     m_frontEnd.Backend().SetSettledObserver({});
     m_frontEnd.Backend().SetEventObserver({});
     m_frontEnd.Backend().SetRoomObserver({});
@@ -463,9 +472,32 @@ bool EditorWindow::OpenMethod(const std::string& given) {
         ShowError(opened.Message());
         return false;
     }
-    m_recent.Add(path);
-    RebuildRecentMenu();
+    NoteOpened(path);
     return true;
+}
+
+void EditorWindow::NoteOpened(const std::string& path) {
+    if (!m_recent.Put(path)) {
+        return;
+    }
+    RebuildRecentMenu();
+    if (!m_recentUnwritten) {
+        m_recentUnwritten = true;
+        QTimer::singleShot(0, this, [this] { WriteRecentWhenShown(kRecentWriteTries); });
+    }
+}
+
+void EditorWindow::WriteRecentWhenShown(int tries) {
+    if (!m_recentUnwritten) {
+        return;
+    }
+    if (tries > 0 && isVisible() && (windowHandle() == nullptr || !windowHandle()->isExposed())) {
+        QTimer::singleShot(kRecentWriteRetryMs, this,
+                           [this, tries] { WriteRecentWhenShown(tries - 1); });
+        return;
+    }
+    m_recentUnwritten = false;
+    m_recent.Write(); // a failed write keeps the list in memory
 }
 
 base::Status EditorWindow::OpenMethodFile(const std::string& path) {
