@@ -99,6 +99,10 @@ EditorWindow::EditorWindow(qtui::QtFrontEnd& frontEnd, PagePlotSlot& plots, Rece
     statusBar()->addPermanentWidget(m_viewLabel);
     BuildFileMenu();
     BuildViewMenu();
+    MakeFrameHolder();
+    // The start size is known before the frame is there: the window can
+    // go on the screen while the session starts.
+    FitToScreen();
     m_frontEnd.Backend().SetSettledObserver([this] { RefreshState(); });
     m_frontEnd.Backend().SetEventObserver(
         [this](const win::WindowEvent& event) { OnWindowEvent(event); });
@@ -135,26 +139,31 @@ base::Status EditorWindow::Start() {
     BuildCommandMenus();
     BuildRunMenu();
     BuildHelpMenu();
-    FitToScreen();
+    if (!isVisible()) {
+        FitToScreen(); // once shown, the window keeps the size it went up with
+    }
     RefreshState();
     return {};
 }
 
-void EditorWindow::HoldFrame() {
+void EditorWindow::MakeFrameHolder() {
     // The frame lives in a holder that follows the window; the frame
-    // follows the holder (FitFrame).
+    // follows the holder (FitFrame). The holder asks for the frame's start
+    // size.
     auto* holder = new FrameHolder(this);
     holder->setMinimumSize(MinimumFrameArea());
-    const QSize start = m_frameWidget->size();
-    m_frameWidget->setParent(holder);
-    m_frameWidget->setMinimumSize(0, 0);
-    m_frameWidget->move(0, 0);
-    m_frameWidget->show();
-    holder->SetPreferredSize(start);
-    holder->resize(start);
+    holder->SetPreferredSize(m_frontEnd.Backend().Scale().ToPixels(kFrameRect).size());
     holder->SetResized([this](QSize area) { FitFrame(area); });
     m_frameHolder = holder;
     setCentralWidget(holder);
+}
+
+void EditorWindow::HoldFrame() {
+    m_frameWidget->setParent(m_frameHolder);
+    m_frameWidget->setMinimumSize(0, 0);
+    m_frameWidget->move(0, 0);
+    m_frameWidget->show();
+    FitFrame(m_frameHolder->isVisible() ? m_frameHolder->size() : m_frameWidget->size());
 }
 
 void EditorWindow::BuildHelpMenu() {

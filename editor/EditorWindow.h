@@ -98,7 +98,8 @@ private:
     void BuildViewMenu();
     void BuildRunMenu();
     void BuildHelpMenu();
-    // Puts the frame's widget in the central FrameHolder.
+    // The central FrameHolder, and the frame's widget put in it.
+    void MakeFrameHolder();
     void HoldFrame();
     void RebuildRecentMenu();
     // The opened file goes first in the recent files at once; the list is
