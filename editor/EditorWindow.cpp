@@ -28,7 +28,9 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +49,10 @@ constexpr int kPlotGap = 6;
 // right of its page it goes below the page.
 constexpr int kPlotMinWidth = 120;
 constexpr int kPlotMinHeight = 80;
+// How often a list of recent files waits for the window to be on the
+// screen before it is written (ms), and how many times at most.
+constexpr int kRecentWriteRetryMs = 50;
+constexpr int kRecentWriteTries = 40;
 // Why a new method was not made when the person kept the open one.
 constexpr const char* kNotSetAside = "the open method was not set aside";
 
@@ -93,6 +99,10 @@ EditorWindow::EditorWindow(qtui::QtFrontEnd& frontEnd, PagePlotSlot& plots, Rece
     statusBar()->addPermanentWidget(m_viewLabel);
     BuildFileMenu();
     BuildViewMenu();
+    MakeFrameHolder();
+    // The start size is known before the frame is there: the window can
+    // go on the screen while the session starts.
+    FitToScreen();
     m_frontEnd.Backend().SetSettledObserver([this] { RefreshState(); });
     m_frontEnd.Backend().SetEventObserver(
         [this](const win::WindowEvent& event) { OnWindowEvent(event); });
@@ -106,6 +116,9 @@ EditorWindow::EditorWindow(qtui::QtFrontEnd& frontEnd, PagePlotSlot& plots, Rece
 }
 
 EditorWindow::~EditorWindow() {
+    if (m_recentUnwritten) {
+        m_recent.Write();
+    }
     m_frontEnd.Backend().SetSettledObserver({});
     m_frontEnd.Backend().SetEventObserver({});
     m_frontEnd.Backend().SetRoomObserver({});
@@ -122,30 +135,35 @@ base::Status EditorWindow::Start() {
     if (m_frameWidget) {
         HoldFrame();
     }
-    m_frontEnd.Backend().Help().SetFolders(HelpFolders());
+    m_frontEnd.Backend().SetHelpFolders(HelpFolders());
     BuildCommandMenus();
     BuildRunMenu();
     BuildHelpMenu();
-    FitToScreen();
+    if (!isVisible()) {
+        FitToScreen(); // once shown, the window keeps the size it went up with
+    }
     RefreshState();
     return {};
 }
 
-void EditorWindow::HoldFrame() {
+void EditorWindow::MakeFrameHolder() {
     // The frame lives in a holder that follows the window; the frame
-    // follows the holder (FitFrame).
+    // follows the holder (FitFrame). The holder asks for the frame's start
+    // size.
     auto* holder = new FrameHolder(this);
     holder->setMinimumSize(MinimumFrameArea());
-    const QSize start = m_frameWidget->size();
-    m_frameWidget->setParent(holder);
-    m_frameWidget->setMinimumSize(0, 0);
-    m_frameWidget->move(0, 0);
-    m_frameWidget->show();
-    holder->SetPreferredSize(start);
-    holder->resize(start);
+    holder->SetPreferredSize(m_frontEnd.Backend().Scale().ToPixels(kFrameRect).size());
     holder->SetResized([this](QSize area) { FitFrame(area); });
     m_frameHolder = holder;
     setCentralWidget(holder);
+}
+
+void EditorWindow::HoldFrame() {
+    m_frameWidget->setParent(m_frameHolder);
+    m_frameWidget->setMinimumSize(0, 0);
+    m_frameWidget->move(0, 0);
+    m_frameWidget->show();
+    FitFrame(m_frameHolder->isVisible() ? m_frameHolder->size() : m_frameWidget->size());
 }
 
 void EditorWindow::BuildHelpMenu() {
@@ -463,9 +481,32 @@ bool EditorWindow::OpenMethod(const std::string& given) {
         ShowError(opened.Message());
         return false;
     }
-    m_recent.Add(path);
-    RebuildRecentMenu();
+    NoteOpened(path);
     return true;
+}
+
+void EditorWindow::NoteOpened(const std::string& path) {
+    if (!m_recent.Put(path)) {
+        return;
+    }
+    RebuildRecentMenu();
+    if (!m_recentUnwritten) {
+        m_recentUnwritten = true;
+        QTimer::singleShot(0, this, [this] { WriteRecentWhenShown(kRecentWriteTries); });
+    }
+}
+
+void EditorWindow::WriteRecentWhenShown(int tries) {
+    if (!m_recentUnwritten) {
+        return;
+    }
+    if (tries > 0 && isVisible() && (windowHandle() == nullptr || !windowHandle()->isExposed())) {
+        QTimer::singleShot(kRecentWriteRetryMs, this,
+                           [this, tries] { WriteRecentWhenShown(tries - 1); });
+        return;
+    }
+    m_recentUnwritten = false;
+    m_recent.Write(); // a failed write keeps the list in memory
 }
 
 base::Status EditorWindow::OpenMethodFile(const std::string& path) {

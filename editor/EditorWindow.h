@@ -98,9 +98,14 @@ private:
     void BuildViewMenu();
     void BuildRunMenu();
     void BuildHelpMenu();
-    // Puts the frame's widget in the central FrameHolder.
+    // The central FrameHolder, and the frame's widget put in it.
+    void MakeFrameHolder();
     void HoldFrame();
     void RebuildRecentMenu();
+    // The opened file goes first in the recent files at once; the list is
+    // written once the window is on the screen, off the way to it.
+    void NoteOpened(const std::string& path);
+    void WriteRecentWhenShown(int tries);
     void UpdateCommandMenu(QMenu* menu);
     // Asks whether to save a modified method: false when the person
     // cancels (or saving failed).
@@ -119,6 +124,7 @@ private:
     qtui::QtFrontEnd& m_frontEnd;
     PagePlotSlot& m_plots;
     RecentFiles m_recent;
+    bool m_recentUnwritten = false;
     // What the instrument stand-in reports, shown in the status bar.
     std::ostringstream m_log;
     std::size_t m_logShown = 0;

@@ -37,6 +37,10 @@ RecentFiles::RecentFiles(std::filesystem::path file) : m_file(std::move(file)) {
 }
 
 bool RecentFiles::Add(const std::string& path) {
+    return Put(path) && Write();
+}
+
+bool RecentFiles::Put(const std::string& path) {
     if (path.empty() || path.find('\n') != std::string::npos) {
         return false;
     }
@@ -45,7 +49,7 @@ bool RecentFiles::Add(const std::string& path) {
     if (m_files.size() > s_nMaxFiles) {
         m_files.resize(s_nMaxFiles);
     }
-    return Write();
+    return true;
 }
 
 bool RecentFiles::Remove(const std::string& path) {

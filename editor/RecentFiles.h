@@ -24,11 +24,14 @@ public:
     // Puts the path first (once), keeps the newest s_nMaxFiles and writes
     // the file; false when it could not be written.
     bool Add(const std::string& path);
+    // As Add, without writing the file (Write does, later); false for a
+    // path that cannot be listed.
+    bool Put(const std::string& path);
     bool Remove(const std::string& path);
-
-private:
+    // Writes the list as it is now; false when it could not be written.
     bool Write() const;
 
+private:
     std::filesystem::path m_file;
     std::vector<std::string> m_files;
 };

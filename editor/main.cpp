@@ -181,6 +181,10 @@ int main(int argc, char** argv) {
     editor::SetUpLook();
 
     Editor shell;
+    // On the screen at its start size at once: the window system maps it
+    // while the session starts and the method opens; nothing is drawn
+    // before the method is open.
+    shell.window.show();
     if (!shell.Start()) {
         return 1;
     }

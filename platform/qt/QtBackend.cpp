@@ -276,8 +276,16 @@ private:
 HelpWindow& QtBackend::Help() {
     if (!m_help) {
         m_help = std::make_unique<HelpWindow>();
+        m_help->SetFolders(m_helpFolders);
     }
     return *m_help;
+}
+
+void QtBackend::SetHelpFolders(std::vector<std::filesystem::path> folders) {
+    m_helpFolders = std::move(folders);
+    if (m_help) {
+        m_help->SetFolders(m_helpFolders);
+    }
 }
 
 QWidget* QtBackend::WidgetFor(win::HWND hwnd) const {

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -85,7 +86,11 @@ public:
     void NoteInterruption() { ++m_interruptions; }
     std::size_t Interruptions() const { return m_interruptions; }
 
+    // The help window, made when first asked for.
     HelpWindow& Help();
+    // The folders the help window looks up its topics in, given to it
+    // when it is made (the window itself is not made for this).
+    void SetHelpFolders(std::vector<std::filesystem::path> folders);
 
     // The room of a tabbed view: its pages sit in a scroll area between
     // the view's tab strip and its edges, so a page larger than the room
@@ -184,6 +189,7 @@ private:
     std::size_t m_helpSeen = 0;
     std::unique_ptr<InputFilter> m_filter;
     std::unique_ptr<HelpWindow> m_help;
+    std::vector<std::filesystem::path> m_helpFolders;
     std::function<void()> m_settled;
     std::function<void(const win::WindowEvent&)> m_eventObserver;
     std::function<void(win::HWND)> m_roomObserver;

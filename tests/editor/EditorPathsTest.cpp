@@ -95,6 +95,17 @@ TEST_F(EditorTest, TheGradientRefusesTooMuchAndTakesTheRowsThatPass) {
     grid = Grid(front.Backend().WidgetFor(Page()));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->topLevelItemCount(), rows + 1);
+
+    // An opened file heads the list at once, and on disk once the window
+    // is on the screen.
+    const std::string other = (scratch.Path() / "other.l48").string();
+    ASSERT_TRUE(window->SaveMethodAs(other));
+    ASSERT_TRUE(window->OpenMethod(file));
+    const std::vector<std::string> newest{file, other};
+    EXPECT_EQ(window->Recent().Files(), newest);
+    EXPECT_TRUE(WaitFor([&] {
+        return editor::RecentFiles(scratch.Path() / "recent-files.txt").Files() == newest;
+    }));
 }
 
 TEST_F(EditorTest, AFailedCheckKeepsThePageInFront) {
