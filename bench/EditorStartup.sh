@@ -11,6 +11,8 @@
 #
 # usage: EditorStartup.sh BIN-DIR [RUNS]
 set -uo pipefail
+# until_ok, start_xvfb, start_openbox
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/support/xdisplay.sh"
 
 bin=$(realpath "${1:?usage: EditorStartup.sh BIN-DIR [RUNS]}")
 runs=${2:-30}
@@ -46,15 +48,6 @@ not_measured() {
     exit 1
 }
 
-until_ok() {
-    local deadline=$((SECONDS + $1))
-    shift
-    while ! "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
 export LUMORA_ROOT="$work/root"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$LUMORA_ROOT"
@@ -75,23 +68,8 @@ method="$work/Largest.l48"
 "$bin/lumora-host" show "$method" >"$work/show.txt" 2>&1 || not_measured "lumora-host show failed"
 
 # A display of our own with a window manager.
-for _ in $(seq 20); do
-    n=$((100 + RANDOM % 800))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1400x1000x24 -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    if until_ok 10 xdpyinfo -display ":$n"; then
-        export DISPLAY=":$n"
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || not_measured "no X server could be started"
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-until_ok 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    not_measured "openbox did not start"
+start_xvfb "$work/xvfb.log" || not_measured "no X server could be started"
+start_openbox "$work/openbox.log" || not_measured "openbox did not start"
 
 export LUMORA_EDITOR_QUIT_WHEN_SHOWN=1
 export QT_QPA_PLATFORM=xcb

@@ -13,6 +13,8 @@
 # Every step waits for what it needs (a window's title, a window shown or
 # gone, a size) up to a deadline; nothing waits a fixed time.
 set -uo pipefail
+# until_ok, start_xvfb, start_openbox
+. "$(dirname "${BASH_SOURCE[0]}")/../../support/xdisplay.sh"
 
 editor=$(realpath "${1:?usage: EditorSmoke.sh LUMORA-EDITOR LUMORA-HOST}")
 host=$(realpath "${2:?usage: EditorSmoke.sh LUMORA-EDITOR LUMORA-HOST}")
@@ -85,44 +87,14 @@ step() {
     echo "-- [${SECONDS}s] $*"
 }
 
-# until SECONDS COMMAND...: runs COMMAND until it succeeds, false when the
-# deadline passes first.
-until_ok() {
-    local deadline=$((SECONDS + $1))
-    shift
-    while ! "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
 # A display of our own: a free number, a server that answers, a window
 # manager that runs.
 start_display() {
-    local n
-    for _ in $(seq 20); do
-        n=$((100 + RANDOM % 800))
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1400x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        if until_ok 10 xdpyinfo -display ":$n"; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        stop "$xvfb_pid" # the number was taken meanwhile: another one
-        xvfb_pid=""
-    done
-    fail "no X server could be started"
-}
-
-wm_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+    start_xvfb "$work/xvfb.log" || fail "no X server could be started"
 }
 
 start_window_manager() {
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    until_ok 10 wm_running || fail "openbox did not start"
+    start_openbox "$work/openbox.log" || fail "openbox did not start"
 }
 
 # start_editor NAME [FILE]: the editor in the background, its output in
