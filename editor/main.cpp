@@ -12,6 +12,7 @@
 #include "editor/TablePagePlot.h"
 #include "editor/plot/PlotCommand.h"
 #include "editor/report/ReportCommand.h"
+#include "host/app/MethodType.h"
 #include "platform/qt/QtFrontEnd.h"
 #include "platform/win/UserInterface.h"
 
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -110,8 +112,8 @@ bool ParsePagesJobs(const std::vector<std::string>& words, std::vector<PagesJob>
         }
     }
     if (jobs.empty()) {
-        for (const char* type : {"single", "custom", "step", "sampling"}) {
-            jobs.push_back({type, "", ""});
+        for (const std::string_view type : hostapp::kMethodTypeNames) {
+            jobs.push_back({std::string(type), "", ""});
         }
     }
     return true;

@@ -1,4 +1,5 @@
 #include "host/app/CommandLine.h"
+#include "host/app/MethodType.h"
 
 #include "platform/base/AsciiCase.h"
 
@@ -65,12 +66,7 @@ std::string CheckArity(const Command& c) {
         return "--type belongs to new and config get";
     }
     if (c.type) {
-        static const char* const kTypes[] = {"single", "custom", "step", "sampling"};
-        bool known = false;
-        for (const char* type : kTypes) {
-            known = known || *c.type == type;
-        }
-        if (!known) {
+        if (!MethodTypeFromName(*c.type)) {
             return "unknown method type \"" + *c.type + "\" (single, custom, step or sampling)";
         }
     }
